@@ -1,0 +1,51 @@
+// The game's rules: digit entry, Check, Hint, Show solution and dealing.
+// Each operation works on one Game, which ties the state to the window, the
+// texts of the edition, the random source and where the library files are.
+#pragma once
+
+#include <cstdint>
+
+#include "core/random_source.h"
+#include "game/game_state.h"
+#include "game/game_view.h"
+#include "library/library_reader.h"
+#include "text/text_catalogue.h"
+
+namespace game {
+
+struct Game {
+    GameState state;
+    GameView& view;
+    const text::TextCatalogue& texts;
+    core::RandomSource& random;
+    library::PuzzleLocations locations;
+};
+
+// Puts digit 0..9 (0 clears) into the selected cell unless it is a given or no
+// puzzle is loaded; congratulates once when that completes the grid.
+void enterDigit(Game& game, std::int64_t digit);
+
+// True when every cell holds its solution digit.
+bool isSolved(const GameState& state);
+
+// Marks every wrong player digit, repaints, and returns how many cells are wrong.
+std::int64_t markMistakes(Game& game);
+
+// Puts the solution digit into a cell and makes it a revealed cell; no repaint.
+void revealCell(GameState& state, std::int64_t cell);
+
+// Reveals the selected cell when it is wrong or empty, else a random wrong or
+// empty cell (which becomes selected); nothing at all on a correct grid.
+void giveHint(Game& game);
+
+// Reveals every wrong or empty cell; the puzzle is no longer congratulated.
+void showSolution(Game& game);
+
+// Deals a random puzzle of the checked level from its library file.  A failed
+// deal changes nothing in the state; a missing or invalid file is reported.
+void startNewPuzzle(Game& game);
+
+// The checked level option, 1 when none is checked.
+std::int64_t selectedLevel(const GameView& view);
+
+}  // namespace game

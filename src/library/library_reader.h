@@ -1,0 +1,54 @@
+// Finding, validating and reading puzzle library files.  Every failure is a
+// result, never a message: the caller decides what the player sees.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "core/random_source.h"
+#include "library/puzzle_record.h"
+
+namespace library {
+
+// Where library files are looked for: beside the program first, then in the
+// build-time fallback directory.
+struct PuzzleLocations {
+    std::filesystem::path programDirectory;
+    std::filesystem::path fallbackDirectory;
+};
+
+// The directories of an installed or build-tree game: the running
+// executable's directory and the compiled-in fallback directory.
+PuzzleLocations defaultPuzzleLocations();
+
+// The path the level's file is read from: beside the program when a non-empty
+// file of that name is there, else in the fallback directory (not checked).
+std::filesystem::path resolvePuzzlePath(std::int64_t level, const PuzzleLocations& where);
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+// An open library file; closing happens when it goes out of scope.
+using LibraryFile = std::unique_ptr<std::FILE, FileCloser>;
+
+// Opens an existing file and validates its header; null when either fails.
+LibraryFile openPuzzleLibrary(const std::filesystem::path& path);
+
+// Magic, version, level 1..4 and record size 164, read in that order.  Bytes
+// missing at the end of a short file read as 0.
+bool checkLibraryHeader(std::FILE* file);
+
+// The recordCount field, signed.
+std::int64_t puzzleCount(std::FILE* file);
+
+// Reads record `index` (from 0); false for an index outside 0..count-1 or a
+// record cut short by the end of the file.
+bool readPuzzleRecord(std::FILE* file, std::int64_t index, PuzzleRecord& record);
+
+// Reads a uniformly chosen record; its index, or -1 for an empty library or a
+// record that cannot be read whole.
+std::int64_t loadRandomPuzzle(std::FILE* file, PuzzleRecord& record, core::RandomSource& random);
+
+}  // namespace library

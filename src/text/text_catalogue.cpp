@@ -1,0 +1,89 @@
+// The English and Dutch texts and the composed texts built from them.
+#include "text/text_catalogue.h"
+
+#include "library/puzzle_record.h"
+
+namespace text {
+namespace {
+
+constexpr AboutLabels kEnglishAbout{"About", "Created using:", "Close"};
+constexpr AboutLabels kDutchAbout{"Over", "Gemaakt met:", "Sluiten"};
+
+const TextCatalogue kEnglish{
+    "New puzzle",
+    "Check",
+    "Hint",
+    "Show solution",
+    "About Sudoku",
+    {"Easy", "Medium", "Hard", "Expert"},
+    "No mistakes found.",
+    " cell(s) wrong, marked red.",
+    "Congratulations, the puzzle is solved!",
+    "Puzzle file ",
+    " not found.\nRun gridforge first.",
+    " given digits\nHardest technique:\n",
+    "Play sudoku at 4 levels of difficulty",
+    kEnglishAbout,
+};
+
+const TextCatalogue kDutch{
+    "Nieuwe puzzel",
+    "Controleer",
+    "Hint",
+    "Toon oplossing",
+    "Over Sudoku",
+    {"Makkelijk", "Gemiddeld", "Moeilijk", "Expert"},
+    "Geen fouten gevonden.",
+    " vakje(s) fout, rood gemarkeerd.",
+    "Gefeliciteerd, de puzzel is opgelost!",
+    "Puzzelbestand ",
+    " niet gevonden.\nDraai eerst gridforge.",
+    " gegeven cijfers\nZwaarste techniek:\n",
+    "Speel sudoku in 4 verschillende moeilijkheidsgraden",
+    kDutchAbout,
+};
+
+}  // namespace
+
+const TextCatalogue& textCatalogue(LanguageEdition edition) {
+    return edition == LanguageEdition::English ? kEnglish : kDutch;
+}
+
+const AboutLabels& aboutLabels(int editionNumber) {
+    return editionNumber == static_cast<int>(LanguageEdition::English) ? kEnglishAbout
+                                                                       : kDutchAbout;
+}
+
+const char* techniqueName(std::int64_t code) {
+    static constexpr const char* kNames[] = {
+        "Naked single", "Hidden single", "Pointing / box-line", "Naked pair",
+        "Hidden pair",  "Naked triple",  "Hidden triple",       "X-Wing",
+        "Swordfish",    "XY-Wing",       "XYZ-Wing"};
+    constexpr std::int64_t kCount = sizeof kNames / sizeof kNames[0];
+    if (code < 1 || code > kCount) return "-";
+    return kNames[code - 1];
+}
+
+std::string TextCatalogue::levelName(std::int64_t level) const {
+    if (level < 1 || level > static_cast<std::int64_t>(levelNames.size())) return "?";
+    return levelNames[static_cast<std::size_t>(level - 1)];
+}
+
+std::string TextCatalogue::checkReport(std::int64_t wrongCount) const {
+    if (wrongCount == 0) return noMistakes;
+    return std::to_string(wrongCount) + cellsWrong;
+}
+
+std::string TextCatalogue::missingFileWarning(std::int64_t level) const {
+    return puzzleFilePrefix + std::string(library::puzzleFileName(level)) + puzzleFileSuffix;
+}
+
+std::string TextCatalogue::windowTitle(std::int64_t level, std::int64_t puzzleNumber) const {
+    return "Sudoku - " + levelName(level) + " #" + std::to_string(puzzleNumber);
+}
+
+std::string TextCatalogue::infoText(std::int64_t givenCount, std::int64_t technique) const {
+    return std::to_string(givenCount) + givenDigits + techniqueName(technique);
+}
+
+}  // namespace text

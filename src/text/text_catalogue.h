@@ -1,0 +1,66 @@
+// Every text the player can see, for both language editions.  The build picks
+// one edition (see build_edition.h); the About dialog's labels of both
+// editions are in every build.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace text {
+
+// The build-time language switch; the numbers are what the About dialog receives.
+enum class LanguageEdition : int { English = 0, Dutch = 1 };
+
+// The labels of the About dialog that differ per edition.
+struct AboutLabels {
+    const char* windowTitle;   // "About"
+    const char* createdUsing;  // "Created using:"
+    const char* closeButton;   // "Close"
+};
+
+// The texts of one edition.  Texts are UTF-8.
+struct TextCatalogue {
+    const char* newPuzzleButton;
+    const char* checkButton;
+    const char* hintButton;
+    const char* solutionButton;
+    const char* aboutButton;
+    std::array<const char*, 4> levelNames;  // levels 1..4
+    const char* noMistakes;
+    const char* cellsWrong;  // follows the count in the Check report
+    const char* congratulations;
+    const char* puzzleFilePrefix;  // before the file name in the missing-file warning
+    const char* puzzleFileSuffix;  // after it, with the line break
+    const char* givenDigits;       // middle of the info text, with its line breaks
+    const char* versionDescription;
+    AboutLabels about;
+
+    // The level's name; "?" outside 1..4.
+    std::string levelName(std::int64_t level) const;
+    // "No mistakes found." for 0, else the count and " cell(s) wrong, marked red."
+    std::string checkReport(std::int64_t wrongCount) const;
+    // The warning for a level whose library file is missing or invalid.
+    std::string missingFileWarning(std::int64_t level) const;
+    // "Sudoku - <level> #<number>"
+    std::string windowTitle(std::int64_t level, std::int64_t puzzleNumber) const;
+    // Three lines: the given count, "Hardest technique:", the technique's name.
+    std::string infoText(std::int64_t givenCount, std::int64_t technique) const;
+};
+
+const TextCatalogue& textCatalogue(LanguageEdition edition);
+
+// The About labels for an edition number: 0 English, any other value Dutch.
+const AboutLabels& aboutLabels(int editionNumber);
+
+// Texts that read the same in both editions.
+inline constexpr const char* kAppName = "Sudoku";  // first title, every message caption
+inline constexpr const char* kAboutTitle = "Sudoku 1.00";
+inline constexpr const char* kCompanyLine = "Brightfold 2026";
+inline constexpr const char* kFirstCredit = "Lead Concept & Design: Jorien Haak";
+inline constexpr const char* kSecondCredit = "Lead Programmer & Debugger: Mira Kessel";
+
+// The technique's display name; "-" for 0 and anything outside 1..11.
+const char* techniqueName(std::int64_t code);
+
+}  // namespace text
