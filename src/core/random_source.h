@@ -11,7 +11,7 @@ namespace core {
 // run from the system's entropy; tests and the generator seed their own so that
 // a run can be repeated.
 class RandomSource {
-public:
+  public:
     explicit RandomSource(std::uint64_t seed) : engine_(seed) {}
 
     // Seeded once from the operating system's entropy source.
@@ -20,7 +20,7 @@ public:
     // A draw uniformly distributed over 0..n-1; n must be at least 1.
     std::int64_t below(std::int64_t n);
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

@@ -9,7 +9,7 @@ namespace game {
 enum class MessageIcon { None, Information, Warning };
 
 class GameView {
-public:
+  public:
     virtual ~GameView() = default;
 
     // Paints the whole board again from the game state.

@@ -17,7 +17,9 @@ std::array<std::uint8_t, N> readBytes(std::FILE* file) {
     return bytes;
 }
 
-std::uint8_t readUnsigned8(std::FILE* file) { return readBytes<1>(file)[0]; }
+std::uint8_t readUnsigned8(std::FILE* file) {
+    return readBytes<1>(file)[0];
+}
 
 std::int16_t readSigned16(std::FILE* file) {
     const auto b = readBytes<2>(file);

@@ -22,7 +22,8 @@ struct LibraryHeader {
 std::vector<std::uint8_t> encodeLibraryHeader(const LibraryHeader& header);
 
 // A whole library file: the header with recordCount = records.size(), then the records.
-std::vector<std::uint8_t> encodeLibrary(std::uint8_t fileLevel, std::span<const PuzzleRecord> records,
+std::vector<std::uint8_t> encodeLibrary(std::uint8_t fileLevel,
+                                        std::span<const PuzzleRecord> records,
                                         std::uint32_t generatorSeed = 0);
 
 struct WriteResult {

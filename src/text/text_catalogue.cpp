@@ -56,9 +56,10 @@ const AboutLabels& aboutLabels(int editionNumber) {
 
 const char* techniqueName(std::int64_t code) {
     static constexpr const char* kNames[] = {
-        "Naked single", "Hidden single", "Pointing / box-line", "Naked pair",
-        "Hidden pair",  "Naked triple",  "Hidden triple",       "X-Wing",
-        "Swordfish",    "XY-Wing",       "XYZ-Wing"};
+        "Naked single",  "Hidden single", "Pointing / box-line",
+        "Naked pair",    "Hidden pair",   "Naked triple",
+        "Hidden triple", "X-Wing",        "Swordfish",
+        "XY-Wing",       "XYZ-Wing"};
     constexpr std::int64_t kCount = sizeof kNames / sizeof kNames[0];
     if (code < 1 || code > kCount) return "-";
     return kNames[code - 1];
