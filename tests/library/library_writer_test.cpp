@@ -1,0 +1,66 @@
+// Writing library files: the exact header bytes, a round trip through the
+// reader, and replacing a file without leaving a partial one.
+#include "library/library_writer.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "library/library_reader.h"
+#include "temp_directory.h"
+
+namespace {
+
+TEST(EncodeLibraryHeader, WritesTheFieldsLittleEndian) {
+    const auto header = library::encodeLibraryHeader({3, 0x01020304, 0xA1B2C3D4});
+    const std::vector<std::uint8_t> expected = {'S', 'D', 'K', 'U', 1,    3,    164,  0,
+                                                4,   3,   2,   1,   0xD4, 0xC3, 0xB2, 0xA1};
+    EXPECT_EQ(header, expected);
+}
+
+TEST(EncodeLibrary, RoundTripsThroughTheReader) {
+    std::vector<library::PuzzleRecord> records(2);
+    records[0].givens[0] = 5;
+    records[0].solution[80] = 9;
+    records[0].givenCount = 1;
+    records[1].hardestTechnique = 11;
+    const auto bytes = library::encodeLibrary(4, records, 77);
+    ASSERT_EQ(bytes.size(), 16u + 2 * 164);
+
+    TempDirectory dir;
+    const auto file = library::openPuzzleLibrary(dir.write("expert.sdb", bytes));
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(library::puzzleCount(file.get()), 2);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        library::PuzzleRecord read;
+        ASSERT_TRUE(library::readPuzzleRecord(file.get(), static_cast<std::int64_t>(i), read));
+        EXPECT_EQ(read, records[i]);
+    }
+}
+
+TEST(WriteFileAtomically, ReplacesTheFileAndLeavesNothingElse) {
+    TempDirectory dir;
+    const auto path = dir.write("lib.sdb", {1, 2, 3});
+    const std::vector<std::uint8_t> bytes = {9, 8, 7, 6};
+    const auto result = library::writeFileAtomically(path, bytes);
+    ASSERT_TRUE(result.ok) << result.error;
+
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<std::uint8_t> read((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(read, bytes);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0644u);
+}
+
+TEST(WriteFileAtomically, ReportsAnUnwritableDirectoryByPath) {
+    TempDirectory dir;
+    const auto missing = dir.path() / "no-such-directory" / "lib.sdb";
+    const auto result = library::writeFileAtomically(missing, std::vector<std::uint8_t>{1});
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find(missing.string()), std::string::npos) << result.error;
+    EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+}  // namespace
