@@ -1,0 +1,58 @@
+// Small bit-set helpers of the rater: one-digit masks and the fixed lists of
+// n-element subsets of nine positions that the subset and fish searches walk.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "rater/grid_tables.h"
+
+namespace rater {
+
+inline constexpr int kMinDigit = 1;
+inline constexpr int kMaxDigit = 9;
+
+inline constexpr bool isDigit(int value) {
+    return value >= kMinDigit && value <= kMaxDigit;
+}
+
+// The one-digit mask of d; 0 for anything outside 1..9, so that no caller can
+// shift out of range.
+inline constexpr DigitMask digitBit(int d) {
+    return isDigit(d) ? static_cast<DigitMask>(1 << d) : DigitMask{0};
+}
+
+// Any integer cut down to the nine digit bits.
+inline constexpr DigitMask toDigitMask(int bits) {
+    return static_cast<DigitMask>(bits & kAllDigits);
+}
+
+// Every 9-bit mask m in 1..511 with exactly n bits set, ascending - the order in
+// which subsets of positions, digits or base lines are tried.
+struct SubsetMasks {
+    static constexpr int kMaxCount = 126;  // 9 choose 4, the largest row of the table
+    std::array<std::array<std::uint16_t, kMaxCount>, kUnitSize + 1> masks;
+    std::array<int, kUnitSize + 1> count;
+};
+
+constexpr SubsetMasks makeSubsetMasks() {
+    constexpr int kNineBits = 512;
+    SubsetMasks table{};
+    for (int m = 1; m < kNineBits; ++m) {
+        int size = 0;
+        for (int bits = m; bits != 0; bits >>= 1) size += bits & 1;
+        table.masks[size][table.count[size]++] = static_cast<std::uint16_t>(m);
+    }
+    return table;
+}
+
+inline constexpr SubsetMasks kSubsetMasks = makeSubsetMasks();
+
+// The n-element masks in ascending order; empty for n outside 1..9.
+inline std::span<const std::uint16_t> masksOfSize(int n) {
+    if (n < 1 || n > kUnitSize) return {};
+    return {kSubsetMasks.masks[n].data(), static_cast<std::size_t>(kSubsetMasks.count[n])};
+}
+
+}  // namespace rater
