@@ -7,7 +7,7 @@
 #include <set>
 
 #include "library/library_writer.h"
-#include "temp_directory.h"
+#include "support/temp_directory.h"
 
 namespace {
 

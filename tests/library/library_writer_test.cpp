@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "library/library_reader.h"
-#include "temp_directory.h"
+#include "support/temp_directory.h"
 
 namespace {
 

@@ -1,0 +1,371 @@
+// The game's rules as the player sees them through the window: digit entry,
+// the one-time congratulation, Check, Hint, Show solution and dealing.
+#include <gtest/gtest.h>
+
+#include "game/commands.h"
+#include "library/library_writer.h"
+#include "recording_view.h"
+#include "support/temp_directory.h"
+
+namespace {
+
+using game::Game;
+using game::GameState;
+using Events = std::vector<std::string>;
+
+// A valid solved grid: each row is the one above shifted by three (one within a band).
+std::uint8_t solvedDigit(int position) {
+    const int row = position / 9, column = position % 9;
+    return static_cast<std::uint8_t>((row * 3 + row / 3 + column) % 9 + 1);
+}
+
+// Givens on every cell whose position is a multiple of three; the record's
+// given count tags it so tests can tell records apart.
+library::PuzzleRecord puzzleRecord(std::uint8_t tag, std::uint8_t technique = 8) {
+    library::PuzzleRecord record;
+    for (int position = 0; position < 81; ++position) {
+        record.solution[position] = solvedDigit(position);
+        if (position % 3 == 0) record.givens[position] = solvedDigit(position);
+    }
+    record.givenCount = tag;
+    record.hardestTechnique = technique;
+    return record;
+}
+
+constexpr std::int64_t kOpenCell = 2;   // position 1, empty in the fixture
+constexpr std::int64_t kOtherOpen = 3;  // position 2
+constexpr std::int64_t kGivenCell = 1;  // position 0
+
+std::int64_t solutionOf(std::int64_t cell) {
+    return solvedDigit(static_cast<int>(cell - 1));
+}
+std::int64_t wrongDigitFor(std::int64_t cell) {
+    return solutionOf(cell) % 9 + 1;
+}
+
+bool sameState(const GameState& a, const GameState& b) {
+    return a.values == b.values && a.kinds == b.kinds && a.wrongMarks == b.wrongMarks &&
+           a.record == b.record && a.selectedCell == b.selectedCell &&
+           a.puzzleLoaded == b.puzzleLoaded && a.congratulated == b.congratulated &&
+           a.solutionShown == b.solutionShown && a.currentLevel == b.currentLevel;
+}
+
+class GameTest : public ::testing::Test {
+  protected:
+    TempDirectory programDir, fallbackDir;
+    RecordingView view;
+    core::RandomSource random{12345};
+    Game game{{},
+              view,
+              text::textCatalogue(text::LanguageEdition::English),
+              random,
+              {programDir.path(), fallbackDir.path()}};
+
+    void writeLibrary(int level, const std::vector<library::PuzzleRecord>& records) {
+        const auto bytes = library::encodeLibrary(static_cast<std::uint8_t>(level), records);
+        programDir.write(library::puzzleFileName(level), bytes);
+    }
+
+    // Deals the single-record Easy library and forgets what that showed.
+    void dealEasy() {
+        writeLibrary(1, {puzzleRecord(27)});
+        view.checked = 1;
+        game::startNewPuzzle(game);
+        ASSERT_EQ(game.state.puzzleLoaded, 1);
+        view.take();
+    }
+
+    void select(std::int64_t cell) { game.state.selectedCell = cell; }
+    void type(std::int64_t cell, std::int64_t digit) {
+        select(cell);
+        game::enterDigit(game, digit);
+    }
+    void fillAllOpenCellsCorrectlyExcept(std::int64_t skipped) {
+        for (std::int64_t cell = 1; cell <= 81; ++cell) {
+            if (cell != skipped && game.state.kinds[cell] == game::kOpen)
+                type(cell, solutionOf(cell));
+        }
+        view.take();
+    }
+    std::int64_t value(std::int64_t cell) const { return game.state.values[cell]; }
+    std::int64_t kind(std::int64_t cell) const { return game.state.kinds[cell]; }
+    std::int64_t mark(std::int64_t cell) const { return game.state.wrongMarks[cell]; }
+};
+
+const std::string kCongratulation =
+    "message information [Sudoku] Congratulations, the puzzle is solved!";
+
+TEST_F(GameTest, WithoutAPuzzleNothingReacts) {
+    writeLibrary(2, {puzzleRecord(1)});  // present but never dealt
+    type(kOpenCell, 5);
+    game::onCheck(game);
+    game::onHint(game);
+    game::onShowSolution(game);
+    EXPECT_TRUE(view.take().empty());
+    EXPECT_TRUE(sameState(game.state, GameState{.selectedCell = kOpenCell}));
+}
+
+TEST_F(GameTest, DealLoadsTheRecordAndLabelsTheWindow) {
+    writeLibrary(3, {puzzleRecord(27, 9)});
+    view.checked = 3;
+    select(kGivenCell + 40);
+    game::startNewPuzzle(game);
+
+    EXPECT_EQ(view.take(),
+              (Events{"title Sudoku - Hard #1",
+                      "info 27 given digits\nHardest technique:\nSwordfish", "repaint", "focus"}));
+    const GameState& state = game.state;
+    EXPECT_EQ(state.puzzleLoaded, 1);
+    EXPECT_EQ(state.currentLevel, 3);
+    EXPECT_EQ(state.selectedCell, kGivenCell + 40) << "a deal keeps the selection";
+    EXPECT_EQ(state.record, puzzleRecord(27, 9));
+    EXPECT_EQ(value(kGivenCell), solutionOf(kGivenCell));
+    EXPECT_EQ(kind(kGivenCell), game::kGiven);
+    EXPECT_EQ(value(kOpenCell), 0);
+    EXPECT_EQ(kind(kOpenCell), game::kOpen);
+}
+
+TEST_F(GameTest, TitleNumberIsTheRecordIndexPlusOne) {
+    std::vector<library::PuzzleRecord> records;
+    for (std::uint8_t i = 0; i < 5; ++i) records.push_back(puzzleRecord(i));
+    writeLibrary(1, records);
+    for (int deal = 0; deal < 20; ++deal) {
+        game::startNewPuzzle(game);
+        const auto events = view.take();
+        ASSERT_FALSE(events.empty());
+        EXPECT_EQ(events[0],
+                  "title Sudoku - Easy #" + std::to_string(game.state.record.givenCount + 1));
+    }
+}
+
+TEST_F(GameTest, UnknownTechniqueShowsADash) {
+    writeLibrary(1, {puzzleRecord(30, 0)});
+    game::startNewPuzzle(game);
+    EXPECT_EQ(view.take()[1], "info 30 given digits\nHardest technique:\n-");
+}
+
+TEST_F(GameTest, NoLevelCheckedDealsEasy) {
+    EXPECT_EQ(game::selectedLevel(view), 1);
+    view.checked = 0;
+    EXPECT_EQ(game::selectedLevel(view), 1);
+    view.checked = 4;
+    EXPECT_EQ(game::selectedLevel(view), 4);
+}
+
+TEST_F(GameTest, FailedDealsChangeNothing) {
+    dealEasy();
+    type(kOpenCell, wrongDigitFor(kOpenCell));
+    game::markMistakes(game);
+    view.take();
+    const GameState before = game.state;
+
+    // Missing or invalid: the warning naming the level's file, nothing else.
+    view.checked = 2;
+    game::startNewPuzzle(game);
+    EXPECT_EQ(view.take(), (Events{"message warning [Sudoku] Puzzle file gemiddeld.sdb not "
+                                   "found.\nRun gridforge first."}));
+    programDir.write("gemiddeld.sdb", {'S', 'D', 'K', 'U', 2, 2, 164, 0});
+    game::startNewPuzzle(game);
+    EXPECT_EQ(view.take().size(), 1u);
+
+    // Empty, or the chosen record cut short: silently nothing.
+    writeLibrary(2, {});
+    game::startNewPuzzle(game);
+    auto cut = library::encodeLibrary(2, std::vector<library::PuzzleRecord>{puzzleRecord(5)});
+    cut.pop_back();
+    programDir.write("gemiddeld.sdb", cut);
+    game::startNewPuzzle(game);
+    EXPECT_TRUE(view.take().empty());
+
+    EXPECT_TRUE(sameState(game.state, before));
+}
+
+TEST_F(GameTest, FileBesideTheProgramWinsOverTheFallback) {
+    fallbackDir.write("makkelijk.sdb", library::encodeLibrary(1, std::vector{puzzleRecord(11)}));
+    game::startNewPuzzle(game);
+    EXPECT_EQ(game.state.record.givenCount, 11) << "the fallback serves when nothing is beside";
+    writeLibrary(1, {puzzleRecord(22)});
+    game::startNewPuzzle(game);
+    EXPECT_EQ(game.state.record.givenCount, 22);
+}
+
+TEST_F(GameTest, LevelOptionsDealOnlyForAnotherLevel) {
+    writeLibrary(1, {puzzleRecord(1)});
+    game::onLevelOption(game, 1);  // nothing dealt yet: even the checked level deals
+    EXPECT_EQ(game.state.currentLevel, 1);
+    view.take();
+
+    game::onLevelOption(game, 1);
+    EXPECT_TRUE(view.take().empty());
+    game::onNewPuzzle(game);
+    EXPECT_EQ(view.take().size(), 4u) << "New puzzle always deals";
+
+    view.checked = 2;  // no Medium library: the warning, and Easy stays on the board
+    game::onLevelOption(game, 2);
+    EXPECT_EQ(view.take().size(), 1u);
+    EXPECT_EQ(game.state.currentLevel, 1);
+    writeLibrary(2, {puzzleRecord(2)});
+    game::onLevelOption(game, 2);
+    EXPECT_EQ(game.state.currentLevel, 2);
+}
+
+TEST_F(GameTest, DigitEntryRefusesGivensAndKeepsRevealedCellsRevealed) {
+    dealEasy();
+    type(kGivenCell, wrongDigitFor(kGivenCell));
+    EXPECT_EQ(value(kGivenCell), solutionOf(kGivenCell));
+    EXPECT_TRUE(view.take().empty()) << "a refused entry does not repaint";
+
+    select(kOpenCell);
+    game::giveHint(game);
+    ASSERT_EQ(kind(kOpenCell), game::kRevealed);
+    type(kOpenCell, 0);
+    EXPECT_EQ(value(kOpenCell), 0);
+    type(kOpenCell, 7);
+    EXPECT_EQ(value(kOpenCell), 7);
+    EXPECT_EQ(kind(kOpenCell), game::kRevealed);
+}
+
+TEST_F(GameTest, TypingClearsTheWrongMark) {
+    dealEasy();
+    for (std::int64_t replacement :
+         {std::int64_t{0}, solutionOf(kOpenCell), wrongDigitFor(kOpenCell)}) {
+        type(kOpenCell, wrongDigitFor(kOpenCell));
+        game::markMistakes(game);
+        ASSERT_EQ(mark(kOpenCell), 1);
+        type(kOpenCell, replacement);
+        EXPECT_EQ(mark(kOpenCell), 0) << replacement;
+    }
+}
+
+TEST_F(GameTest, CongratulatesOnceAfterTheLastCorrectDigit) {
+    dealEasy();
+    fillAllOpenCellsCorrectlyExcept(kOpenCell);
+    type(kOpenCell, solutionOf(kOpenCell));
+    EXPECT_EQ(view.take(), (Events{"repaint", kCongratulation}));
+    EXPECT_EQ(game.state.congratulated, 1);
+
+    type(kOpenCell, 0);
+    type(kOpenCell, solutionOf(kOpenCell));
+    EXPECT_EQ(view.take(), (Events{"repaint", "repaint"}));
+
+    dealEasy();  // a new deal may congratulate again
+    fillAllOpenCellsCorrectlyExcept(kOpenCell);
+    type(kOpenCell, solutionOf(kOpenCell));
+    EXPECT_EQ(view.take(), (Events{"repaint", kCongratulation}));
+}
+
+TEST_F(GameTest, ShowSolutionBlocksTheCongratulation) {
+    dealEasy();
+    fillAllOpenCellsCorrectlyExcept(kOpenCell);
+    game::onShowSolution(game);
+    EXPECT_EQ(view.take(), (Events{"repaint"}));
+    type(kOpenCell, 0);
+    type(kOpenCell, solutionOf(kOpenCell));
+    type(kOtherOpen, solutionOf(kOtherOpen));
+    EXPECT_EQ(view.take(), (Events{"repaint", "repaint", "repaint"}));
+}
+
+TEST_F(GameTest, HintThatCompletesTheGridDoesNotCongratulate) {
+    dealEasy();
+    fillAllOpenCellsCorrectlyExcept(kOpenCell);
+    select(kOpenCell);
+    game::onHint(game);
+    EXPECT_EQ(view.take(), (Events{"repaint", "focus"}));
+    type(kOtherOpen, solutionOf(kOtherOpen));  // retyping a correct digit congratulates
+    EXPECT_EQ(view.take(), (Events{"repaint", kCongratulation}));
+}
+
+TEST_F(GameTest, CheckCountsWrongPlayerDigitsOnlyAndKeepsMarks) {
+    dealEasy();
+    type(kOpenCell, wrongDigitFor(kOpenCell));
+    type(kOtherOpen, solutionOf(kOtherOpen));
+    select(5);  // position 4: open
+    game::giveHint(game);
+    type(5, wrongDigitFor(5));  // a revealed cell overwritten with a wrong digit counts
+    view.take();
+
+    game::onCheck(game);
+    EXPECT_EQ(view.take(),
+              (Events{"repaint", "message none [Sudoku] 2 cell(s) wrong, marked red.", "focus"}));
+    game::onCheck(game);
+    EXPECT_EQ(view.take()[1], "message none [Sudoku] 2 cell(s) wrong, marked red.");
+    EXPECT_EQ(mark(kOpenCell), 1);
+    EXPECT_EQ(mark(5), 1);
+    EXPECT_EQ(mark(kOtherOpen), 0);
+    EXPECT_EQ(mark(kGivenCell), 0);
+}
+
+TEST_F(GameTest, CheckReportInDutch) {
+    Game dutch{{},
+               view,
+               text::textCatalogue(text::LanguageEdition::Dutch),
+               random,
+               {programDir.path(), fallbackDir.path()}};
+    writeLibrary(1, {puzzleRecord(27)});
+    game::startNewPuzzle(dutch);
+    view.take();
+    game::onCheck(dutch);
+    EXPECT_EQ(view.take()[1], "message none [Sudoku] Geen fouten gevonden.");
+    dutch.state.selectedCell = kOpenCell;
+    game::enterDigit(dutch, wrongDigitFor(kOpenCell));
+    view.take();
+    game::onCheck(dutch);
+    EXPECT_EQ(view.take()[1], "message none [Sudoku] 1 vakje(s) fout, rood gemarkeerd.");
+}
+
+TEST_F(GameTest, HintRevealsTheSelectedWrongOrEmptyCell) {
+    dealEasy();
+    type(kOpenCell, wrongDigitFor(kOpenCell));
+    game::markMistakes(game);
+    view.take();
+    game::onHint(game);
+    EXPECT_EQ(view.take(), (Events{"repaint", "focus"}));
+    EXPECT_EQ(game.state.selectedCell, kOpenCell);
+    EXPECT_EQ(value(kOpenCell), solutionOf(kOpenCell));
+    EXPECT_EQ(kind(kOpenCell), game::kRevealed);
+    EXPECT_EQ(mark(kOpenCell), 0);
+}
+
+TEST_F(GameTest, HintOnAGivenOrCorrectCellRevealsARandomWrongOrEmptyCell) {
+    dealEasy();
+    fillAllOpenCellsCorrectlyExcept(-1);
+    const std::vector<std::int64_t> wrongOrEmpty = {kOpenCell, 41, 80};
+    type(41, wrongDigitFor(41));
+    type(80, 0);
+    type(kOpenCell, 0);
+    for (std::int64_t start : {kGivenCell, kOtherOpen}) {
+        select(start);
+        game::giveHint(game);
+        const auto picked = game.state.selectedCell;
+        EXPECT_NE(std::find(wrongOrEmpty.begin(), wrongOrEmpty.end(), picked), wrongOrEmpty.end());
+        EXPECT_EQ(kind(picked), game::kRevealed);
+        EXPECT_EQ(value(picked), solutionOf(picked));
+    }
+}
+
+TEST_F(GameTest, HintOnACorrectGridDoesNothing) {
+    dealEasy();
+    fillAllOpenCellsCorrectlyExcept(-1);
+    view.take();
+    const GameState before = game.state;
+    game::onHint(game);
+    EXPECT_TRUE(view.take().empty());
+    EXPECT_TRUE(sameState(game.state, before));
+}
+
+TEST_F(GameTest, ShowSolutionRevealsOnlyWrongOrEmptyCells) {
+    dealEasy();
+    type(kOpenCell, solutionOf(kOpenCell));
+    type(kOtherOpen, wrongDigitFor(kOtherOpen));
+    game::markMistakes(game);
+    game::onShowSolution(game);
+    EXPECT_TRUE(game::isSolved(game.state));
+    EXPECT_EQ(game.state.solutionShown, 1);
+    EXPECT_EQ(kind(kOpenCell), game::kOpen) << "the player's correct digit stays the player's";
+    EXPECT_EQ(kind(kOtherOpen), game::kRevealed);
+    EXPECT_EQ(kind(5), game::kRevealed);
+    EXPECT_EQ(kind(kGivenCell), game::kGiven);
+    EXPECT_EQ(mark(kOtherOpen), 0);
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+// A stand-in for the main window that records, in order, what the player would see.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/game_view.h"
+
+class RecordingView : public game::GameView {
+  public:
+    std::vector<std::string> events;
+    int checked = 1;
+
+    void repaintBoard() override { events.push_back("repaint"); }
+    void showMessage(const std::string& caption, const std::string& text,
+                     game::MessageIcon icon) override {
+        static const char* kIcons[] = {"none", "information", "warning"};
+        events.push_back("message " + std::string(kIcons[static_cast<int>(icon)]) + " [" + caption +
+                         "] " + text);
+    }
+    void setWindowTitle(const std::string& title) override { events.push_back("title " + title); }
+    void setInfoText(const std::string& text) override { events.push_back("info " + text); }
+    void focusBoard() override { events.push_back("focus"); }
+    int checkedLevel() const override { return checked; }
+
+    // The events since the last call.
+    std::vector<std::string> take() {
+        auto taken = std::move(events);
+        events.clear();
+        return taken;
+    }
+};
