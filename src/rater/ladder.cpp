@@ -1,0 +1,56 @@
+// The technique ladder: one table of techniques, tried easiest first.
+#include "rater/ladder.h"
+
+#include <array>
+
+#include "rater/techniques.h"
+
+namespace rater {
+namespace {
+
+constexpr TechniqueCode kNoTechnique = 0;
+constexpr int kEasy = 1;
+constexpr int kMedium = 2;
+constexpr int kHard = 3;
+constexpr int kExpert = 4;
+
+struct Rung {
+    TechniqueCode code;
+    int level;  // the lowest maxLevel that lets the technique run
+    int (*apply)(CandidateGrid&);
+};
+
+// The singles run at every bound, however low; levelForTechnique reads the same table.
+constexpr std::array<Rung, 11> kLadder{{
+    {1, kEasy, applyNakedSingles},
+    {2, kEasy, applyHiddenSingle},
+    {3, kMedium, applyPointingBoxLine},
+    {4, kMedium, [](CandidateGrid& g) { return applyNakedSubset(g, 2); }},
+    {5, kMedium, [](CandidateGrid& g) { return applyHiddenSubset(g, 2); }},
+    {6, kHard, [](CandidateGrid& g) { return applyNakedSubset(g, 3); }},
+    {7, kHard, [](CandidateGrid& g) { return applyHiddenSubset(g, 3); }},
+    {8, kHard, [](CandidateGrid& g) { return applyFish(g, 2); }},
+    {9, kHard, [](CandidateGrid& g) { return applyFish(g, 3); }},
+    {10, kExpert, applyXYWing},
+    {11, kExpert, applyXYZWing},
+}};
+
+}  // namespace
+
+TechniqueCode findNextStep(CandidateGrid& grid, int maxLevel) {
+    for (const Rung& rung : kLadder) {
+        // The rungs are sorted by level, so the first one out of bounds ends the climb.
+        if (rung.level > kEasy && rung.level > maxLevel) break;
+        if (rung.apply(grid) != 0) return rung.code;
+    }
+    return kNoTechnique;
+}
+
+int levelForTechnique(int code) {
+    for (const Rung& rung : kLadder) {
+        if (rung.code == code) return rung.level;
+    }
+    return kEasy;
+}
+
+}  // namespace rater

@@ -1,0 +1,57 @@
+// Naked singles (code 1) and hidden single (code 2).
+#include "rater/bits.h"
+#include "rater/techniques.h"
+
+namespace rater {
+namespace {
+
+constexpr int kProgress = 1;
+constexpr int kNoProgress = 0;
+
+// The digits of a unit that have exactly one candidate cell there.
+int digitsSeenOnce(const CandidateGrid& grid, const std::array<std::uint8_t, kUnitSize>& cells) {
+    int once = 0;
+    int again = 0;
+    for (const std::uint8_t cell : cells) {
+        const int candidates = grid.candidates[cell];
+        again |= once & candidates;
+        once |= candidates;
+    }
+    // Only the nine digit bits count, so a malformed mask cannot index past the tables.
+    return once & ~again & kAllDigits;
+}
+
+}  // namespace
+
+int applyNakedSingles(CandidateGrid& grid) {
+    const GridTables& tables = gridTables();
+    int result = kNoProgress;
+    for (GridPos pos = 0; pos < kCellCount; ++pos) {
+        const int candidates = grid.candidates[pos] & kAllDigits;
+        if (grid.digits[pos] == 0 && tables.bitCount[candidates] == 1) {
+            placeDigit(grid, pos, tables.singleBitIndex[candidates]);
+            result = kProgress;
+        }
+    }
+    return result;
+}
+
+int applyHiddenSingle(CandidateGrid& grid) {
+    const GridTables& tables = gridTables();
+    for (const auto& cells : tables.unitCells) {
+        const int singles = digitsSeenOnce(grid, cells);
+        if (singles == 0) continue;
+        // Digits are tried upwards, so the lowest qualifying digit wins.
+        const int digitBitMask = singles & -singles;
+        const int d = tables.singleBitIndex[digitBitMask];
+        for (const std::uint8_t cell : cells) {
+            if ((grid.candidates[cell] & digitBitMask) != 0) {
+                placeDigit(grid, cell, d);
+                return kProgress;
+            }
+        }
+    }
+    return kNoProgress;
+}
+
+}  // namespace rater
