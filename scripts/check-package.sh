@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the Debian package, installs it, starts the installed English edition
+# under a virtual X server, checks from outside that it dealt its first puzzle
+# from the installed libraries, then removes the package again.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build-package"
+
+"$root/scripts/setup.sh" "$build" -DCMAKE_INSTALL_PREFIX=/usr \
+  -DSUDOKU_BUILD_TESTS=OFF -DSUDOKU_BUILD_BENCHMARKS=OFF
+(cd "$build" && cpack -G DEB)
+deb=$(ls "$build"/sudoku_*.deb)
+echo "Package: $deb"
+dpkg-deb --info "$deb" | grep -E 'Depends|Maintainer|Section'
+dpkg-deb --contents "$deb" | awk '{print $6}'
+
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+# apt resolves the computed dependencies while installing the local file.
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "$deb"
+trap 'DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" dpkg -r sudoku >/dev/null || true' EXIT
+
+title=$(xvfb-run -a bash -c '
+  /usr/bin/sudoku_gb & game=$!
+  window=$(timeout 30 xdotool search --sync --name "^Sudoku" | head -n 1)
+  sleep 1
+  xprop -id "$window" _NET_WM_NAME WM_NAME
+  kill "$game"; wait "$game" 2>/dev/null || true')
+echo "Installed game window: $title"
+grep -q 'Sudoku - Easy #[0-9]' <<<"$title" || { echo "first puzzle was not dealt"; exit 1; }
+
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" dpkg -r sudoku
+trap - EXIT
+for leftover in /usr/bin/sudoku_gb /usr/bin/sudoku /usr/bin/gridforge /usr/share/sudoku; do
+  [ ! -e "$leftover" ] || { echo "left behind after removal: $leftover"; exit 1; }
+done
+echo "Package installs, deals from /usr/share/sudoku and removes cleanly"
