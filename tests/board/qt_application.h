@@ -1,0 +1,26 @@
+// The one QApplication of a widget test program: made before the first test
+// and destroyed after the last one, while main is still running, as Qt needs.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <memory>
+
+class QtApplicationEnvironment : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        application_ = std::make_unique<QApplication>(argumentCount_, arguments_);
+    }
+    void TearDown() override { application_.reset(); }
+
+  private:
+    int argumentCount_ = 1;
+    char programName_[9] = "ui_tests";
+    char* arguments_[2] = {programName_, nullptr};
+    std::unique_ptr<QApplication> application_;
+};
+
+// gtest owns the environment and runs it around all tests.
+inline ::testing::Environment* const qtApplicationEnvironment =
+    ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
