@@ -1,0 +1,100 @@
+// Parsing gridforge's command-line words.
+#include "arguments.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+
+namespace gridforge {
+namespace {
+
+const OptionSpec* findSpec(std::span<const OptionSpec> specs, std::string_view name) {
+    const auto found = std::find_if(specs.begin(), specs.end(),
+                                    [&](const OptionSpec& s) { return s.name == name; });
+    return found == specs.end() ? nullptr : &*found;
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+}  // namespace
+
+const std::string* ParsedArguments::value(std::string_view name) const {
+    const auto found = options.find(name);
+    return found == options.end() ? nullptr : &found->second;
+}
+
+ParsedArguments parseArguments(std::span<const std::string> args,
+                               std::span<const OptionSpec> specs) {
+    ParsedArguments parsed;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (optionsEnded || arg == "-" || !arg.starts_with("-")) {
+            parsed.positional.emplace_back(arg);
+        } else if (arg == "--") {
+            optionsEnded = true;
+        } else if (arg == "--help" || arg == "-h") {
+            parsed.help = true;
+        } else {
+            const auto equals = arg.find('=');
+            const std::string_view name = arg.substr(0, equals);
+            const OptionSpec* spec = findSpec(specs, name);
+            if (spec == nullptr) {
+                parsed.error = "unknown option '" + std::string(name) + "'";
+                return parsed;
+            }
+            if (!spec->takesValue && equals != std::string_view::npos) {
+                parsed.error = "option " + std::string(name) + " takes no value";
+                return parsed;
+            }
+            std::string value;
+            if (equals != std::string_view::npos) {
+                value = arg.substr(equals + 1);
+            } else if (spec->takesValue) {
+                if (i + 1 == args.size()) {
+                    parsed.error = "option " + std::string(name) + " needs a value";
+                    return parsed;
+                }
+                value = args[++i];
+            }
+            parsed.options[std::string(name)] = value;
+        }
+    }
+    return parsed;
+}
+
+std::optional<std::int64_t> parseInteger(std::string_view text, std::int64_t low,
+                                         std::int64_t high) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    if (value < low || value > high) return std::nullopt;
+    return value;
+}
+
+std::optional<std::uint64_t> parseSeed(std::string_view text) {
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<int> parseLevel(std::string_view text) {
+    constexpr std::array<std::string_view, 4> kNames = {"easy", "medium", "hard", "expert"};
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+        if (equalsIgnoringCase(text, kNames[i])) return static_cast<int>(i) + 1;
+    }
+    const auto number = parseInteger(text, 1, static_cast<std::int64_t>(kNames.size()));
+    if (!number) return std::nullopt;
+    return static_cast<int>(*number);
+}
+
+}  // namespace gridforge

@@ -1,0 +1,45 @@
+// Command-line parsing shared by gridforge's commands: options with values,
+// flags, positional arguments, and range-checked numbers.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gridforge {
+
+struct OptionSpec {
+    std::string_view name;  // with its dashes, e.g. "--count"
+    bool takesValue = false;
+};
+
+struct ParsedArguments {
+    std::map<std::string, std::string, std::less<>> options;  // flags map to ""
+    std::vector<std::string> positional;
+    bool help = false;
+    std::string error;  // set when the arguments are not usable
+
+    bool has(std::string_view name) const { return options.find(name) != options.end(); }
+    const std::string* value(std::string_view name) const;
+};
+
+// Reads "--name value", "--name=value", flags, "-" (standard input) and
+// positional words; "--" ends the options.  "--help" and "-h" set help.
+ParsedArguments parseArguments(std::span<const std::string> args,
+                               std::span<const OptionSpec> specs);
+
+// A decimal whole number within [low, high]; none for anything else.
+std::optional<std::int64_t> parseInteger(std::string_view text, std::int64_t low,
+                                         std::int64_t high);
+
+// Any unsigned 64-bit decimal number.
+std::optional<std::uint64_t> parseSeed(std::string_view text);
+
+// A level: 1..4, or its English name in any case.
+std::optional<int> parseLevel(std::string_view text);
+
+}  // namespace gridforge

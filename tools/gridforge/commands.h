@@ -1,0 +1,22 @@
+// The commands of gridforge; each gets the words after its name.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "cli.h"
+
+namespace gridforge {
+
+int runGenerate(std::span<const std::string> args, Console& console);
+int runMinimal(std::span<const std::string> args, Console& console);
+int runRate(std::span<const std::string> args, Console& console);
+int runSolve(std::span<const std::string> args, Console& console);
+int runCheck(std::span<const std::string> args, Console& console);
+int runShow(std::span<const std::string> args, Console& console);
+
+// Prints "gridforge <command>: <message>" and a pointer to the help; kExitUsage.
+int usageError(Console& console, std::string_view command, std::string_view message);
+
+}  // namespace gridforge

@@ -1,0 +1,316 @@
+// Digging minimal puzzles and settling them on a level.  Most removals are
+// decided by a cheap single check, the rest by the exact solver; levels are
+// probed by continuing the ladder from where it stopped instead of restarting.
+#include "digger.h"
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+#include "core/random_source.h"
+#include "rater/candidate_grid.h"
+#include "rater/grid_tables.h"
+#include "rater/ladder.h"
+#include "rater/solution_filler.h"
+#include "rating.h"
+#include "solver.h"
+
+namespace gridforge {
+namespace {
+
+constexpr int kEasy = 1;
+constexpr int kExpert = 4;
+constexpr int kCentre = kCells / 2;
+constexpr std::uint16_t kAllDigits = 1022;
+
+constexpr int mirrorOf(int cell) {
+    return kCells - 1 - cell;
+}
+
+// The cells taken away or given back together: one, or a cell and its mirror.
+struct CellGroup {
+    int first = 0;
+    int second = -1;  // -1 for a single cell
+};
+
+CellGroup groupOf(int cell, bool symmetric) {
+    return {cell, symmetric && cell != kCentre ? mirrorOf(cell) : -1};
+}
+
+template <typename T>
+void shuffle(std::vector<T>& items, core::RandomSource& random) {
+    for (std::size_t i = items.size(); i > 1; --i) {
+        const auto j = static_cast<std::size_t>(random.below(static_cast<std::int64_t>(i)));
+        std::swap(items[i - 1], items[j]);
+    }
+}
+
+// The puzzle being dug, with the digits each row, column and box still holds.
+class DigBoard {
+  public:
+    explicit DigBoard(const Grid& solution)
+        : tables_(rater::gridTables()), solution_(solution), puzzle_(solution) {
+        rowUsed_.fill(kAllDigits);
+        columnUsed_.fill(kAllDigits);
+        boxUsed_.fill(kAllDigits);
+    }
+
+    const Grid& puzzle() const { return puzzle_; }
+
+    void clear(int cell) { setGiven(cell, false); }
+    void restore(int cell) { setGiven(cell, true); }
+
+    // Whether the solution digit of the empty cell follows from the givens by a
+    // naked single (no other digit fits) or a hidden single (no other empty
+    // cell of one of its units can take it).
+    bool isForced(int cell) const {
+        const auto bit = static_cast<std::uint16_t>(1u << solution_[cell]);
+        if (candidates(cell) == bit) return true;
+        const int units[3] = {tables_.rowOf[cell], rater::kFirstColumnUnit + tables_.columnOf[cell],
+                              rater::kFirstBoxUnit + tables_.boxOf[cell]};
+        return std::any_of(std::begin(units), std::end(units),
+                           [&](int unit) { return onlyPlaceInUnit(cell, unit, bit); });
+    }
+
+  private:
+    std::uint16_t candidates(int cell) const {
+        const int used = rowUsed_[tables_.rowOf[cell]] | columnUsed_[tables_.columnOf[cell]] |
+                         boxUsed_[tables_.boxOf[cell]];
+        return static_cast<std::uint16_t>(~used & kAllDigits);
+    }
+
+    bool onlyPlaceInUnit(int cell, int unit, std::uint16_t bit) const {
+        for (const int other : tables_.unitCells[unit]) {
+            if (other != cell && puzzle_[other] == 0 && (candidates(other) & bit) != 0)
+                return false;
+        }
+        return true;
+    }
+
+    void setGiven(int cell, bool given) {
+        const auto bit = static_cast<std::uint16_t>(1u << solution_[cell]);
+        for (auto* used : {&rowUsed_[tables_.rowOf[cell]], &columnUsed_[tables_.columnOf[cell]],
+                           &boxUsed_[tables_.boxOf[cell]]}) {
+            *used = static_cast<std::uint16_t>(given ? *used | bit : *used & ~bit);
+        }
+        puzzle_[cell] = given ? solution_[cell] : std::uint8_t{0};
+    }
+
+    const rater::GridTables& tables_;
+    const Grid& solution_;
+    Grid puzzle_;
+    std::array<std::uint16_t, 9> rowUsed_{};
+    std::array<std::uint16_t, 9> columnUsed_{};
+    std::array<std::uint16_t, 9> boxUsed_{};
+};
+
+// Whether the removed cells come back through singles alone, one after the
+// other: then the puzzle without them is still unique.
+bool comesBackBySingles(DigBoard& board, const CellGroup& group) {
+    if (group.second < 0) return board.isForced(group.first);
+    for (const auto& [a, b] :
+         {std::pair{group.first, group.second}, std::pair{group.second, group.first}}) {
+        if (!board.isForced(a)) continue;
+        board.restore(a);
+        const bool forced = board.isForced(b);
+        board.clear(a);
+        if (forced) return true;
+    }
+    return false;
+}
+
+bool staysUnique(const DigBoard& board, const CellGroup& group, const Grid& solution) {
+    // Any other solution differs from this one in a removed cell.
+    if (solveAvoiding(board.puzzle(), solution, group.first).solutions != 0) return false;
+    return group.second < 0 || solveAvoiding(board.puzzle(), solution, group.second).solutions == 0;
+}
+
+void tryRemoval(DigBoard& board, const CellGroup& group, const Grid& solution) {
+    board.clear(group.first);
+    if (group.second >= 0) board.clear(group.second);
+    if (comesBackBySingles(board, group) || staysUnique(board, group, solution)) return;
+    board.restore(group.first);
+    if (group.second >= 0) board.restore(group.second);
+}
+
+// A unique puzzle from which no cell (no mirrored pair) can be taken away.
+Grid digMinimal(const Grid& solution, bool symmetric, core::RandomSource& random) {
+    std::vector<CellGroup> order;
+    for (int cell = 0; cell < (symmetric ? kCentre + 1 : kCells); ++cell) {
+        order.push_back(groupOf(cell, symmetric));
+    }
+    shuffle(order, random);
+    DigBoard board(solution);
+    for (const CellGroup& group : order) tryRemoval(board, group, solution);
+    return board.puzzle();
+}
+
+bool isFinished(const rater::CandidateGrid& grid) {
+    return std::none_of(grid.digits.begin(), grid.digits.end(), [](auto d) { return d == 0; });
+}
+
+// Where the ladder bounded by `level` stops, from a grid or after more digits.
+// The ladder's techniques only ever narrow the grid and never undo a step, so
+// carrying on from its end state with extra digits reaches the same end as a
+// fresh run with those digits given; the final rating still runs afresh.
+struct LadderProbe {
+    int level = kEasy;
+    rater::CandidateGrid grid{};
+
+    void settle() {
+        while (rater::findNextStep(grid, level) != 0) {
+        }
+    }
+    void add(const CellGroup& group, const Grid& solution) {
+        rater::placeDigit(grid, group.first, solution[group.first]);
+        if (group.second >= 0) rater::placeDigit(grid, group.second, solution[group.second]);
+        settle();
+    }
+};
+
+LadderProbe probeFrom(const Grid& puzzle, int level) {
+    LadderProbe probe{level, {}};
+    rater::loadGrid(probe.grid, puzzle);
+    probe.settle();
+    return probe;
+}
+
+// Tracks a puzzle whose ladder at the target level is stuck while the ladder
+// one level lower must stay stuck too (for Easy there is no lower ladder).
+class LevelSettler {
+  public:
+    // The target ladder carries on from where the lower one stopped.
+    LevelSettler(const Grid& puzzle, const Grid& solution, int level)
+        : solution_(solution),
+          puzzle_(puzzle),
+          below_(probeFrom(puzzle, level > kEasy ? level - 1 : kEasy)),
+          atLevel_{level, below_.grid},
+          hasLevelBelow_(level > kEasy) {
+        atLevel_.settle();
+    }
+
+    const Grid& puzzle() const { return puzzle_; }
+    bool solvedAtLevel() const { return isFinished(atLevel_.grid); }
+    bool solvedBelow() const { return hasLevelBelow_ && isFinished(below_.grid); }
+
+    // The groups the target ladder left open, in random order.
+    std::vector<CellGroup> openGroups(bool symmetric, core::RandomSource& random) const {
+        std::vector<CellGroup> groups;
+        for (int cell = 0; cell < kCells; ++cell) {
+            const bool open = atLevel_.grid.digits[cell] == 0;
+            if (open && (!symmetric || cell <= mirrorOf(cell)))
+                groups.push_back(groupOf(cell, symmetric));
+        }
+        shuffle(groups, random);
+        return groups;
+    }
+
+    // Gives the group back when that alone lands the puzzle on the level.  A
+    // group that leaves the target ladder stuck rules out every cell that
+    // ladder filled on the way: giving one of those tells it no more.
+    bool tryFinishingGiven(const CellGroup& group, std::array<bool, kCells>& ruledOut) {
+        if (ruledOut[group.first]) return false;
+        LadderProbe atLevel = atLevel_;
+        atLevel.add(group, solution_);
+        if (!isFinished(atLevel.grid)) {
+            for (int cell = 0; cell < kCells; ++cell) {
+                if (atLevel.grid.digits[cell] != 0) ruledOut[cell] = true;
+            }
+            return false;
+        }
+        LadderProbe below = below_;
+        if (hasLevelBelow_) {
+            below.add(group, solution_);
+            if (isFinished(below.grid)) return false;
+        }
+        commit(group, atLevel, below);
+        return true;
+    }
+
+    // Gives the group back when the lower ladder stays stuck with it.
+    void tryProgressGiven(const CellGroup& group) {
+        if (atLevel_.grid.digits[group.first] != 0) return;
+        LadderProbe below = below_;
+        if (hasLevelBelow_) {
+            below.add(group, solution_);
+            if (isFinished(below.grid)) return;
+        }
+        LadderProbe atLevel = atLevel_;
+        atLevel.add(group, solution_);
+        commit(group, atLevel, below);
+    }
+
+  private:
+    void commit(const CellGroup& group, const LadderProbe& atLevel, const LadderProbe& below) {
+        puzzle_[group.first] = solution_[group.first];
+        if (group.second >= 0) puzzle_[group.second] = solution_[group.second];
+        atLevel_ = atLevel;
+        below_ = below;
+    }
+
+    const Grid& solution_;
+    Grid puzzle_;
+    LadderProbe below_;
+    LadderProbe atLevel_;
+    bool hasLevelBelow_;
+};
+
+// The minimal puzzle itself when it has the level; else the minimal puzzle plus
+// one given group that lands it there; else plus a few, each keeping the lower
+// ladder stuck; none when the level cannot be reached that way.
+std::optional<Grid> settleOnLevel(const Grid& minimal, const Grid& solution,
+                                  const DigOptions& options, core::RandomSource& random) {
+    LevelSettler settler(minimal, solution, options.level);
+    if (settler.solvedAtLevel()) {
+        if (settler.solvedBelow()) return std::nullopt;
+        return settler.puzzle();
+    }
+    const auto groups = settler.openGroups(options.symmetric, random);
+    std::array<bool, kCells> ruledOut{};
+    for (const CellGroup& group : groups) {
+        if (settler.tryFinishingGiven(group, ruledOut)) return settler.puzzle();
+    }
+    for (const CellGroup& group : groups) {
+        settler.tryProgressGiven(group);
+        if (settler.solvedAtLevel()) return settler.puzzle();
+    }
+    return std::nullopt;
+}
+
+library::PuzzleRecord makeRecord(const Grid& puzzle, const Grid& solution, int hardest) {
+    library::PuzzleRecord record;
+    record.givens = puzzle;
+    record.solution = solution;
+    record.givenCount = static_cast<std::uint8_t>(
+        std::count_if(puzzle.begin(), puzzle.end(), [](auto d) { return d != 0; }));
+    record.hardestTechnique = static_cast<std::uint8_t>(hardest);
+    return record;
+}
+
+Grid randomSolution(core::RandomSource& random) {
+    Grid solution{};
+    rater::SolutionMasks masks{};
+    rater::fillNewSolution(std::span<std::uint8_t, kCells>(solution), masks, random);
+    return solution;
+}
+
+}  // namespace
+
+std::optional<library::PuzzleRecord> makeCandidate(std::uint64_t seed, const DigOptions& options) {
+    core::RandomSource random(seed);
+    const Grid solution = randomSolution(random);
+    const Grid minimal = digMinimal(solution, options.symmetric, random);
+    if (options.level == kUnrated) return makeRecord(minimal, solution, 0);
+
+    const auto puzzle = settleOnLevel(minimal, solution, options, random);
+    if (!puzzle) return std::nullopt;
+    // The level was found by continued ladder runs; the record carries a fresh
+    // full-ladder rating, and the solver confirms uniqueness independently.
+    const int hardest = ladderHardest(*puzzle, kExpert);
+    if (hardest <= 0 || rater::levelForTechnique(hardest) != options.level) return std::nullopt;
+    const SolveResult check = countSolutions(*puzzle, 2);
+    if (check.solutions != 1 || check.first != solution) return std::nullopt;
+    return makeRecord(*puzzle, solution, hardest);
+}
+
+}  // namespace gridforge

@@ -1,0 +1,36 @@
+// Makes one candidate puzzle: a random solution grid, a unique minimal puzzle
+// dug from it, then brought to the target level by at most a few givens back.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "library/puzzle_record.h"
+
+namespace gridforge {
+
+inline constexpr int kUnrated = 0;
+
+struct DigOptions {
+    // 1..4: the level the puzzle must have (levelForTechnique of its hardest
+    // ladder step).  kUnrated: any unique minimal puzzle, not rated.
+    int level = kUnrated;
+    // Givens form a pattern symmetric about the centre cell: cells are taken
+    // away and given back in mirrored pairs.
+    bool symmetric = false;
+};
+
+// The candidate drawn from seed: a record when it is accepted, none when no
+// puzzle of the target level came out of it.  The same seed and options always
+// give the same result.
+//
+// The puzzle is dug by taking givens away in random order, keeping each removal
+// that leaves the solution unique; the result is minimal.  When its level is
+// the target it is taken as it is.  When it is harder, solution digits are
+// given back one at a time at cells the bounded ladder could not fill, until
+// the ladder bounded by the target level solves it while the ladder one level
+// lower still cannot.  Accepted records carry their full-ladder rating and are
+// confirmed unique by the solver; unrated records carry hardestTechnique 0.
+std::optional<library::PuzzleRecord> makeCandidate(std::uint64_t seed, const DigOptions& options);
+
+}  // namespace gridforge

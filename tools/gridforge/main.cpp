@@ -1,0 +1,18 @@
+// gridforge's entry point: hands the arguments and the standard streams to the
+// command line.
+#include <unistd.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli.h"
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    gridforge::Console console{std::cin, std::cout, std::cerr, isatty(STDERR_FILENO) == 1};
+    const int status = gridforge::runGridforge(args, console);
+    std::cout.flush();
+    return status;
+}

@@ -1,0 +1,377 @@
+// Bitboard solver: per digit, the cells where it may still go, propagated with
+// band and stack permutation rules, row and cell singles, then depth-first search.
+#include "solver.h"
+
+#include <bit>
+
+namespace gridforge {
+namespace {
+
+// The board is three bands of three rows.  For each digit a band is one 27-bit
+// word: bit i = (row % 3) * 9 + column, so band b, bit i is cell 27 * b + i.
+// A "minirow" is the three cells of one row inside one box; minirow m of a band
+// (m = row-in-band * 3 + box-in-band) is bits 3m..3m+2.
+//
+//   bits  0.. 8  row 0 of the band   minirows 0 1 2
+//   bits  9..17  row 1               minirows 3 4 5
+//   bits 18..26  row 2               minirows 6 7 8
+//
+// A placed digit keeps its own bit; it is the only bit left in its row, column
+// and box for that digit, so "every row, column and box holds each digit at
+// least once" stays the one consistency rule.
+constexpr int kBands = 3;
+constexpr int kDigits = 9;
+constexpr int kBandCells = 27;
+constexpr int kLineCells = 9;
+constexpr int kBoxWidth = 3;
+constexpr std::uint32_t kAllDigits = (1u << kDigits) - 1;
+constexpr std::uint32_t kFullBand = (1u << kBandCells) - 1;
+constexpr std::uint32_t kNineBits = (1u << kLineCells) - 1;
+constexpr std::uint32_t kColumnInBand = 1u | 1u << 9 | 1u << 18;  // column 0, three rows
+constexpr int kPatterns = 512;
+
+struct Tables {
+    // The cells of one band row -> which of its three minirows hold any of them.
+    std::array<std::uint8_t, kPatterns> rowMinirows{};
+    // A set of occupied minirows -> the union of the six "one minirow per row and
+    // per box" patterns it contains; 0 when it contains none.  The same rule
+    // serves a stack, with bands in place of rows and columns in place of boxes.
+    std::array<std::uint16_t, kPatterns> permutationCover{};
+    // A set of minirows -> all their cells.
+    std::array<std::uint32_t, kPatterns> minirowCells{};
+    // 1 for the nine-bit values with exactly one bit set.
+    std::array<std::uint8_t, kPatterns> singleBit{};
+    // A band cell -> the other cells of its row and box inside the band.
+    std::array<std::uint32_t, kBandCells> bandPeers{};
+};
+
+constexpr Tables makeTables() {
+    Tables t;
+    for (int bits = 0; bits < kPatterns; ++bits) {
+        for (int box = 0; box < kBoxWidth; ++box) {
+            if ((bits >> (kBoxWidth * box) & 7) != 0) t.rowMinirows[bits] |= 1 << box;
+        }
+        for (int m = 0; m < kLineCells; ++m) {
+            if ((bits >> m & 1) != 0) t.minirowCells[bits] |= 7u << (3 * m);
+        }
+        t.singleBit[bits] = bits != 0 && (bits & (bits - 1)) == 0 ? 1 : 0;
+    }
+    constexpr int kOrders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2},
+                                   {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    for (int occupied = 0; occupied < kPatterns; ++occupied) {
+        for (const auto& order : kOrders) {
+            const int pattern = 1 << order[0] | 1 << (3 + order[1]) | 1 << (6 + order[2]);
+            if ((pattern & ~occupied) == 0) {
+                t.permutationCover[occupied] |= static_cast<std::uint16_t>(pattern);
+            }
+        }
+    }
+    for (int i = 0; i < kBandCells; ++i) {
+        const int row = i / kLineCells;
+        const int box = i % kLineCells / kBoxWidth;
+        for (int j = 0; j < kBandCells; ++j) {
+            const bool sameBox = j % kLineCells / kBoxWidth == box;
+            if (j != i && (j / kLineCells == row || sameBox)) t.bandPeers[i] |= 1u << j;
+        }
+    }
+    return t;
+}
+
+constexpr Tables kTables = makeTables();
+
+// The minirows of a band that hold any cell of the word.
+constexpr std::uint32_t minirowsOf(std::uint32_t band) {
+    return kTables.rowMinirows[band & kNineBits] |
+           static_cast<std::uint32_t>(kTables.rowMinirows[band >> 9 & kNineBits]) << 3 |
+           static_cast<std::uint32_t>(kTables.rowMinirows[band >> 18]) << 6;
+}
+
+// The columns (bit = column) in which the word has any cell.
+constexpr std::uint32_t columnsOf(std::uint32_t band) {
+    return (band | band >> 9 | band >> 18) & kNineBits;
+}
+
+struct State {
+    std::array<std::array<std::uint32_t, kBands>, kDigits> cells;  // [digit - 1][band]
+    std::array<std::uint32_t, kBands> unsolved;                    // cells without a digit yet
+};
+
+// Places digit index d (0..8) at band b, bit i; returns the digits whose words changed.
+std::uint32_t place(State& s, int d, int b, int i) {
+    const std::uint32_t bit = 1u << i;
+    const std::uint32_t kept = s.cells[d][b] & ~kTables.bandPeers[i];
+    std::uint32_t changed = 1u << d;
+    for (int e = 0; e < kDigits; ++e) {  // branch-free: the digits of a cell are unpredictable
+        changed |= (s.cells[e][b] >> i & 1) << e;
+        s.cells[e][b] &= ~bit;
+    }
+    s.cells[d][b] = kept;
+    const std::uint32_t column = kColumnInBand << (i % kLineCells);
+    for (int other = 0; other < kBands; ++other) {
+        if (other != b) s.cells[d][other] &= ~column;
+    }
+    s.unsolved[b] &= ~bit;
+    return changed;
+}
+
+// Band rule: inside a band a digit takes one minirow per row and per box.
+bool applyBandRule(std::array<std::uint32_t, kBands>& words) {
+    for (auto& word : words) {
+        const std::uint32_t allowed = kTables.permutationCover[minirowsOf(word)];
+        if (allowed == 0) return false;
+        word &= kTables.minirowCells[allowed];
+    }
+    return true;
+}
+
+// Stack rule: inside a stack a digit takes one column per band and per box.
+bool applyStackRule(std::array<std::uint32_t, kBands>& words) {
+    const std::array<std::uint32_t, kBands> columns = {columnsOf(words[0]), columnsOf(words[1]),
+                                                       columnsOf(words[2])};
+    std::array<std::uint32_t, kBands> keep{};
+    for (int stack = 0; stack < kBands; ++stack) {
+        const int shift = kBoxWidth * stack;
+        const std::uint32_t occupied = (columns[0] >> shift & 7) | (columns[1] >> shift & 7) << 3 |
+                                       (columns[2] >> shift & 7) << 6;
+        const std::uint32_t allowed = kTables.permutationCover[occupied];
+        if (allowed == 0) return false;
+        for (int b = 0; b < kBands; ++b) keep[b] |= (allowed >> (3 * b) & 7) << shift;
+    }
+    for (int b = 0; b < kBands; ++b) words[b] &= keep[b] | keep[b] << 9 | keep[b] << 18;
+    return true;
+}
+
+// Places the digit wherever a row of a band has one cell left for it.  Open
+// cells only: a row where the digit is placed has no open candidate left.
+void placeRowSingles(State& s, int d, std::uint32_t& dirty) {
+    for (int b = 0; b < kBands; ++b) {
+        const std::uint32_t open = s.cells[d][b] & s.unsolved[b];
+        std::uint32_t rows = kTables.singleBit[open & kNineBits] |
+                             kTables.singleBit[open >> 9 & kNineBits] << 1 |
+                             kTables.singleBit[open >> 18] << 2;
+        for (; rows != 0; rows &= rows - 1) {
+            const int row = std::countr_zero(rows);
+            // An earlier placement in this band may have taken the cell.
+            const std::uint32_t line =
+                s.cells[d][b] & s.unsolved[b] & kNineBits << (kLineCells * row);
+            if (line != 0) dirty |= place(s, d, b, std::countr_zero(line));
+        }
+    }
+}
+
+bool updateDigit(State& s, int d, std::uint32_t& dirty) {
+    auto& words = s.cells[d];
+    const auto before = words;
+    if (!applyBandRule(words) || !applyStackRule(words)) return false;
+    placeRowSingles(s, d, dirty);
+    if (words != before) dirty |= 1u << d;
+    return true;
+}
+
+// Places every cell left with one digit; false when a cell has none.
+bool placeCellSingles(State& s, std::uint32_t& dirty) {
+    for (int b = 0; b < kBands; ++b) {
+        std::uint32_t once = 0;
+        std::uint32_t twice = 0;
+        for (int d = 0; d < kDigits; ++d) {
+            twice |= once & s.cells[d][b];
+            once |= s.cells[d][b];
+        }
+        if ((s.unsolved[b] & ~once) != 0) return false;
+        for (std::uint32_t singles = s.unsolved[b] & ~twice; singles != 0; singles &= singles - 1) {
+            const int i = std::countr_zero(singles);
+            int d = 0;
+            while (d < kDigits && (s.cells[d][b] >> i & 1) == 0) ++d;
+            if (d == kDigits) return false;  // an earlier single took its last digit
+            dirty |= place(s, d, b, i);
+        }
+    }
+    return true;
+}
+
+bool propagate(State& s, std::uint32_t dirty) {
+    for (;;) {
+        while (dirty != 0) {
+            const int d = std::countr_zero(dirty);
+            dirty &= dirty - 1;
+            if (!updateDigit(s, d, dirty)) return false;
+        }
+        if (!placeCellSingles(s, dirty)) return false;
+        if (dirty == 0) return true;
+    }
+}
+
+struct Branch {
+    int band = 0;
+    int bit = 0;
+    std::uint32_t digits = 0;  // bit d = digit index d
+};
+
+std::uint32_t digitsAt(const State& s, int b, int i) {
+    std::uint32_t digits = 0;
+    for (int d = 0; d < kDigits; ++d) digits |= (s.cells[d][b] >> i & 1) << d;
+    return digits;
+}
+
+// A cell with two digits left when there is one, else the first cell with the fewest.
+Branch chooseBranch(const State& s) {
+    for (int b = 0; b < kBands; ++b) {
+        std::uint32_t once = 0;
+        std::uint32_t twice = 0;
+        std::uint32_t thrice = 0;
+        for (int d = 0; d < kDigits; ++d) {
+            thrice |= twice & s.cells[d][b];
+            twice |= once & s.cells[d][b];
+            once |= s.cells[d][b];
+        }
+        const std::uint32_t pairs = s.unsolved[b] & twice & ~thrice;
+        if (pairs != 0) {
+            const int i = std::countr_zero(pairs);
+            return {b, i, digitsAt(s, b, i)};
+        }
+    }
+    Branch best;
+    int bestCount = kDigits + 1;
+    for (int b = 0; b < kBands; ++b) {
+        for (std::uint32_t open = s.unsolved[b]; open != 0; open &= open - 1) {
+            const int i = std::countr_zero(open);
+            const std::uint32_t digits = digitsAt(s, b, i);
+            const int count = std::popcount(digits);
+            if (count < bestCount) {
+                best = {b, i, digits};
+                bestCount = count;
+            }
+        }
+    }
+    return best;
+}
+
+Grid solutionOf(const State& s) {
+    Grid grid{};
+    for (int d = 0; d < kDigits; ++d) {
+        for (int b = 0; b < kBands; ++b) {
+            for (std::uint32_t bits = s.cells[d][b]; bits != 0; bits &= bits - 1) {
+                grid[kBandCells * b + std::countr_zero(bits)] = static_cast<std::uint8_t>(d + 1);
+            }
+        }
+    }
+    return grid;
+}
+
+struct Search {
+    int limit = 1;
+    const Grid* preferred = nullptr;  // digits to try first, cell by cell
+    SolveResult result;
+
+    // The branch digits in the order to try them: the preferred digit first.
+    std::uint32_t firstChoice(const Branch& branch) const {
+        if (preferred != nullptr) {
+            const int value = (*preferred)[kBandCells * branch.band + branch.bit];
+            const std::uint32_t bit = value >= 1 ? 1u << (value - 1) : 0u;
+            if ((branch.digits & bit) != 0) return bit;
+        }
+        return branch.digits & (0u - branch.digits);
+    }
+
+    // Explores s after the changes in dirty; s is the caller's copy to spend.
+    void run(State& s, std::uint32_t dirty) {
+        if (!propagate(s, dirty)) return;
+        if ((s.unsolved[0] | s.unsolved[1] | s.unsolved[2]) == 0) {
+            if (result.solutions++ == 0) result.first = solutionOf(s);
+            return;
+        }
+        const Branch branch = chooseBranch(s);
+        std::uint32_t left = branch.digits;
+        for (std::uint32_t choice = firstChoice(branch); left != 0; choice = left & (0u - left)) {
+            left &= ~choice;
+            const int d = std::countr_zero(choice);
+            if (left == 0) {  // the last choice may use s itself
+                run(s, place(s, d, branch.band, branch.bit));
+                return;
+            }
+            State copy = s;
+            run(copy, place(copy, d, branch.band, branch.bit));
+            if (result.solutions >= limit) return;
+        }
+    }
+};
+
+// The rows, columns and boxes that hold a digit, as bit sets 0..8.
+struct DigitUnits {
+    std::uint32_t rows = 0;
+    std::uint32_t columns = 0;
+    std::uint32_t boxes = 0;
+};
+
+// The cells of one band that share a row, column or box with the digit's givens.
+std::uint32_t bandCellsSeen(const DigitUnits& units, int b) {
+    constexpr std::uint32_t kBoxInBand = 7u | 7u << 9 | 7u << 18;
+    std::uint32_t seen = units.columns | units.columns << 9 | units.columns << 18;
+    for (int k = 0; k < kBoxWidth; ++k) {
+        if ((units.rows >> (kBoxWidth * b + k) & 1) != 0) seen |= kNineBits << (kLineCells * k);
+        if ((units.boxes >> (kBoxWidth * b + k) & 1) != 0) seen |= kBoxInBand << (kBoxWidth * k);
+    }
+    return seen;
+}
+
+// The state with every given placed, built in one sweep rather than given by
+// given; false when givens clash or lie outside 0..9.
+bool loadPuzzle(const Grid& puzzle, State& s) {
+    std::array<DigitUnits, kDigits> units{};
+    std::array<std::array<std::uint32_t, kBands>, kDigits> givenCells{};
+    std::array<std::uint32_t, kBands> solved{};
+    for (int cell = 0; cell < kCells; ++cell) {
+        const int value = puzzle[cell];
+        if (value == 0) continue;
+        if (value > kDigits) return false;
+        const int row = cell / kLineCells;
+        const int column = cell % kLineCells;
+        const std::uint32_t rowBit = 1u << row;
+        const std::uint32_t columnBit = 1u << column;
+        const std::uint32_t boxBit = 1u << (row / kBoxWidth * kBoxWidth + column / kBoxWidth);
+        DigitUnits& seen = units[value - 1];
+        if (((seen.rows & rowBit) | (seen.columns & columnBit) | (seen.boxes & boxBit)) != 0) {
+            return false;
+        }
+        seen.rows |= rowBit;
+        seen.columns |= columnBit;
+        seen.boxes |= boxBit;
+        givenCells[value - 1][cell / kBandCells] |= 1u << (cell % kBandCells);
+        solved[cell / kBandCells] |= 1u << (cell % kBandCells);
+    }
+    for (int d = 0; d < kDigits; ++d) {
+        for (int b = 0; b < kBands; ++b) {
+            s.cells[d][b] =
+                (kFullBand & ~solved[b] & ~bandCellsSeen(units[d], b)) | givenCells[d][b];
+        }
+    }
+    for (int b = 0; b < kBands; ++b) s.unsolved[b] = kFullBand & ~solved[b];
+    return true;
+}
+
+SolveResult solveFrom(State& s, int limit, const Grid* preferred) {
+    Search search;
+    search.limit = limit < 1 ? 1 : limit;
+    search.preferred = preferred;
+    search.run(s, kAllDigits);
+    return search.result;
+}
+
+}  // namespace
+
+SolveResult countSolutions(const Grid& puzzle, int limit) {
+    State s;
+    if (!loadPuzzle(puzzle, s)) return {};
+    return solveFrom(s, limit, nullptr);
+}
+
+SolveResult solveAvoiding(const Grid& puzzle, const Grid& known, int cell) {
+    State s;
+    if (!loadPuzzle(puzzle, s)) return {};
+    if (cell >= 0 && cell < kCells && known[cell] >= 1 && known[cell] <= kDigits) {
+        s.cells[known[cell] - 1][cell / kBandCells] &= ~(1u << (cell % kBandCells));
+    }
+    return solveFrom(s, 1, &known);
+}
+
+}  // namespace gridforge

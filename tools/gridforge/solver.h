@@ -1,0 +1,35 @@
+// Exact sudoku solver of the generator and the library checker: counts the
+// solutions of a puzzle up to a limit, fast enough to test uniqueness per removal.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace gridforge {
+
+inline constexpr int kCells = 81;
+
+// A board of 81 cells in row-major order (cell = row * 9 + column, both from 0
+// at the top left): 0 = empty, 1..9 = a digit.  Used for puzzles and solutions.
+using Grid = std::array<std::uint8_t, kCells>;
+
+struct SolveResult {
+    // Solutions found, 0..limit; the search stops as soon as it reaches the limit.
+    int solutions = 0;
+    // The first solution found; all zero when there is none.
+    Grid first{};
+};
+
+// Counts the solutions of puzzle up to limit (a limit below 1 counts as 1).
+// Givens that repeat a digit in a row, column or box, or lie outside 0..9,
+// give 0 solutions.  limit 2 decides uniqueness.
+SolveResult countSolutions(const Grid& puzzle, int limit);
+
+// A solution of puzzle whose digit in cell (0..80) differs from known[cell], if
+// there is one (solutions 0 or 1).  The search tries the digits of known first,
+// so it finds solutions close to known quickly.  When known is the only
+// solution of puzzle plus that cell, finding none proves that puzzle alone has
+// only that one too: the cheap uniqueness test after removing one given.
+SolveResult solveAvoiding(const Grid& puzzle, const Grid& known, int cell);
+
+}  // namespace gridforge
