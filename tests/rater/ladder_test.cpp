@@ -1,0 +1,184 @@
+// The technique ladder: order, level bounds, one step per call, level mapping,
+// and whole solves of real puzzles.
+#include "rater/ladder.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "grid_fixtures.h"
+#include "rated_puzzles.h"
+#include "rater/techniques.h"
+
+namespace {
+
+using namespace rater_test;
+
+// One small grid per technique on which that technique is the easiest that helps.
+struct LadderCase {
+    int code;
+    void (*build)(CandidateGrid&);
+};
+
+const LadderCase kOnlyThisTechnique[] = {
+    {1, [](CandidateGrid& g) { setCandidates(g, 40, {6}); }},
+    {2, [](CandidateGrid& g) { confineDigit(g, 4, 6, {40}); }},
+    {3,
+     [](CandidateGrid& g) {
+         confineDigit(g, 18, 4, {9, 10});
+     }},  // one cell would be a single
+    {4,
+     [](CandidateGrid& g) {
+         setCandidates(g, 0, {2, 8});
+         setCandidates(g, 1, {2, 8});
+     }},
+    {5,  // cells 0 and 8 lie in different boxes, so no box-line hides the pair
+     [](CandidateGrid& g) {
+         confineDigit(g, 0, 3, {0, 8});
+         confineDigit(g, 0, 6, {0, 8});
+     }},
+    {6,
+     [](CandidateGrid& g) {
+         setCandidates(g, 0, {1, 2});
+         setCandidates(g, 1, {2, 3});
+         setCandidates(g, 2, {1, 3});
+     }},
+    {7,
+     [](CandidateGrid& g) {
+         for (const int d : {1, 2, 3}) confineDigit(g, 0, d, {0, 4, 8});
+     }},
+    {8,
+     [](CandidateGrid& g) {
+         confineDigit(g, 1, 7, {11, 15});
+         confineDigit(g, 5, 7, {47, 51});
+     }},
+    {9,
+     [](CandidateGrid& g) {
+         confineDigit(g, 0, 5, {1, 4});
+         confineDigit(g, 4, 5, {40, 43});
+         confineDigit(g, 8, 5, {73, 79});
+     }},
+    {10,  // three cells of different units: no naked triple on the way
+     [](CandidateGrid& g) {
+         setCandidates(g, 0, {1, 2});
+         setCandidates(g, 5, {1, 3});
+         setCandidates(g, 45, {2, 3});
+     }},
+    {11,
+     [](CandidateGrid& g) {
+         setCandidates(g, 0, {1, 2, 3});
+         setCandidates(g, 1, {1, 3});
+         setCandidates(g, 27, {2, 3});
+     }},
+};
+
+TEST(FindNextStep, EachTechniqueRunsFromItsLevelOnly) {
+    for (const LadderCase& c : kOnlyThisTechnique) {
+        const int level = rater::levelForTechnique(c.code);
+        for (const int maxLevel : {INT_MIN, -5, 0, 1, 2, 3, 4, 5, 9, INT_MAX}) {
+            CandidateGrid grid = openGrid();
+            c.build(grid);
+            const CandidateGrid before = grid;
+            // The singles run at every bound, even one below 1.
+            const bool permitted = level == 1 || maxLevel >= level;
+            const int code = rater::findNextStep(grid, maxLevel);
+            EXPECT_EQ(code, permitted ? c.code : 0)
+                << "code " << c.code << " maxLevel " << maxLevel;
+            EXPECT_EQ(sameGrid(grid, before), !permitted)
+                << "code " << c.code << " maxLevel " << maxLevel;
+        }
+    }
+}
+
+TEST(FindNextStep, NakedSingleBeforeHiddenSingleOneStepPerCall) {
+    CandidateGrid grid = openGrid();
+    setCandidates(grid, 80, {6});
+    confineDigit(grid, 0, 3, {4});  // hidden single in row 0, unit 0
+    EXPECT_EQ(rater::findNextStep(grid, 4), 1);
+    EXPECT_EQ(grid.digits[80], 6);
+    EXPECT_EQ(grid.digits[4], 0);
+    EXPECT_EQ(rater::findNextStep(grid, 4), 2);
+    EXPECT_EQ(grid.digits[4], 3);
+}
+
+TEST(FindNextStep, OneInstancePerCallAboveNakedSingles) {
+    // Two hidden singles, two pointing instances: each call applies just one.
+    CandidateGrid grid = openGrid();
+    confineDigit(grid, 0, 3, {4});
+    confineDigit(grid, 1, 5, {13});
+    EXPECT_EQ(rater::findNextStep(grid, 1), 2);
+    EXPECT_EQ(grid.digits[4], 3);
+    EXPECT_EQ(grid.digits[13], 0);
+
+    CandidateGrid pointing = openGrid();
+    confineDigit(pointing, 18, 4, {9, 10});
+    confineDigit(pointing, 26, 9, {70, 79});
+    const CandidateGrid before = pointing;
+    EXPECT_EQ(rater::findNextStep(pointing, 2), 3);
+    EXPECT_EQ(digitsThatChanged(before, pointing), maskOf({4}));
+}
+
+TEST(FindNextStep, FinishedGridGivesZeroAtEveryBound) {
+    for (const int maxLevel : {-5, 0, 1, 2, 3, 4, 9}) {
+        CandidateGrid grid = solvedGrid();
+        const CandidateGrid before = grid;
+        EXPECT_EQ(rater::findNextStep(grid, maxLevel), 0) << maxLevel;
+        EXPECT_TRUE(sameGrid(grid, before));
+    }
+}
+
+TEST(LevelForTechnique, EveryCodeAndOutOfRangeValues) {
+    struct Case {
+        int code, level;
+    };
+    const Case cases[] = {{INT_MIN, 1}, {-1, 1}, {0, 1},  {1, 1},  {2, 1},      {3, 2},
+                          {4, 2},       {5, 2},  {6, 3},  {7, 3},  {8, 3},      {9, 3},
+                          {10, 4},      {11, 4}, {12, 1}, {99, 1}, {INT_MAX, 1}};
+    for (const Case& c : cases) EXPECT_EQ(rater::levelForTechnique(c.code), c.level) << c.code;
+}
+
+// Every placed digit and every remaining candidate agrees with the solution.
+::testing::AssertionResult keepsSolution(const CandidateGrid& grid,
+                                         const std::array<std::uint8_t, 81>& solution) {
+    for (int pos = 0; pos < rater::kCellCount; ++pos) {
+        const bool ok = grid.digits[pos] != 0
+                            ? grid.digits[pos] == solution[pos]
+                            : (grid.candidates[pos] & rater::digitBit(solution[pos])) != 0;
+        if (!ok) return ::testing::AssertionFailure() << "cell " << pos << " lost its solution";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(FindNextStep, SolvesRealPuzzlesSoundlyAndRatesThem) {
+    for (const RatedPuzzle& puzzle : kRatedPuzzles) {
+        SCOPED_TRACE(puzzle.givens);
+        const auto solution = parseGrid(puzzle.solution);
+        CandidateGrid grid{};
+        ASSERT_EQ(rater::loadGrid(grid, parseGrid(puzzle.givens)), 1);
+        int hardest = 0;
+        while (const int code = rater::findNextStep(grid, 4)) {
+            hardest = std::max(hardest, code);
+            ASSERT_TRUE(keepsSolution(grid, solution)) << "after code " << code;
+        }
+        if (puzzle.hardest == kStuck) {
+            EXPECT_NE(grid.digits, solution);
+        } else {
+            EXPECT_EQ(grid.digits, solution);
+            EXPECT_EQ(hardest, puzzle.hardest);
+        }
+    }
+}
+
+TEST(FindNextStep, LowerBoundStopsWhereTheHardTechniqueIsNeeded) {
+    // The XYZ-Wing puzzle stalls at level 3 and goes on at level 4.
+    const RatedPuzzle& puzzle = kRatedPuzzles[9];
+    ASSERT_EQ(puzzle.hardest, 11);
+    CandidateGrid grid{};
+    ASSERT_EQ(rater::loadGrid(grid, parseGrid(puzzle.givens)), 1);
+    while (rater::findNextStep(grid, 3) != 0) {
+    }
+    EXPECT_NE(grid.digits, parseGrid(puzzle.solution));
+    EXPECT_NE(rater::findNextStep(grid, 4), 0);
+}
+
+}  // namespace
