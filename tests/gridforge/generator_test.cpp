@@ -1,0 +1,86 @@
+// Generation: sound records at every level, the same bytes whatever the
+// number of threads, minimal unrated puzzles, symmetric patterns.
+#include "generator.h"
+
+#include <gtest/gtest.h>
+
+#include "library_check.h"
+#include "solver.h"
+#include "test_grids.h"
+
+namespace gridforge {
+namespace {
+
+constexpr int kLevels = 4;
+
+GenerateSettings settingsFor(int level, int count, std::uint64_t seed, int jobs = 1) {
+    GenerateSettings settings;
+    settings.level = level;
+    settings.count = count;
+    settings.seed = seed;
+    settings.jobs = jobs;
+    return settings;
+}
+
+TEST(Generator, RecordsOfEveryLevelAreSound) {
+    for (int level = 1; level <= kLevels; ++level) {
+        const auto records = generatePuzzles(settingsFor(level, 3, 101));
+        ASSERT_EQ(records.size(), 3u) << level;
+        for (const auto& record : records) {
+            EXPECT_EQ(recordProblems(record, level), std::vector<std::string>{}) << level;
+        }
+    }
+}
+
+TEST(Generator, SameSeedGivesTheSameRecordsForAnyNumberOfThreads) {
+    const auto single = generatePuzzles(settingsFor(3, 4, 2024, 1));
+    EXPECT_EQ(generatePuzzles(settingsFor(3, 4, 2024, 3)), single);
+    EXPECT_NE(generatePuzzles(settingsFor(3, 4, 2025, 2)), single);
+}
+
+TEST(Generator, ProgressEndsWithTheFullCount) {
+    Progress last;
+    int calls = 0;
+    generatePuzzles(settingsFor(1, 5, 9, 2), [&](const Progress& progress) {
+        last = progress;
+        ++calls;
+    });
+    EXPECT_GE(calls, 1);
+    EXPECT_EQ(last.done, 5);
+    EXPECT_EQ(last.total, 5);
+    EXPECT_GE(last.candidates, 5u);
+}
+
+TEST(Generator, NothingWantedNothingMade) {
+    EXPECT_TRUE(generatePuzzles(settingsFor(2, 0, 1)).empty());
+}
+
+TEST(Generator, UnratedPuzzlesAreUniqueAndMinimal) {
+    for (const auto& record : generatePuzzles(settingsFor(kUnrated, 3, 5))) {
+        EXPECT_EQ(record.hardestTechnique, 0);
+        const SolveResult result = countSolutions(record.givens, 2);
+        ASSERT_EQ(result.solutions, 1);
+        EXPECT_EQ(result.first, record.solution);
+        for (int cell = 0; cell < kCells; ++cell) {
+            if (record.givens[cell] == 0) continue;
+            Grid fewer = record.givens;
+            fewer[cell] = 0;
+            EXPECT_EQ(countSolutions(fewer, 2).solutions, 2)
+                << "given at " << cell << " is not needed";
+        }
+    }
+}
+
+TEST(Generator, SymmetricGivensMirrorAboutTheCentre) {
+    GenerateSettings settings = settingsFor(2, 2, 77);
+    settings.symmetric = true;
+    for (const auto& record : generatePuzzles(settings)) {
+        EXPECT_EQ(recordProblems(record, 2), std::vector<std::string>{});
+        for (int cell = 0; cell < kCells; ++cell) {
+            EXPECT_EQ(record.givens[cell] != 0, record.givens[kCells - 1 - cell] != 0) << cell;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace gridforge

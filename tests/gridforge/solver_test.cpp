@@ -1,0 +1,105 @@
+// The exact solver: solution counts up to a limit, the solutions it returns,
+// and the one-cell uniqueness test the generator relies on.
+#include "solver.h"
+
+#include <gtest/gtest.h>
+
+#include "test_grids.h"
+
+namespace gridforge {
+namespace {
+
+using testing::agrees;
+using testing::gridOf;
+using testing::isValidSolution;
+
+struct CountCase {
+    const char* name;
+    std::string_view puzzle;
+    int limit;
+    int expected;
+};
+
+class SolutionCount : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(SolutionCount, CountsUpToTheLimit) {
+    const CountCase& c = GetParam();
+    const Grid puzzle = gridOf(c.puzzle);
+    const SolveResult result = countSolutions(puzzle, c.limit);
+    EXPECT_EQ(result.solutions, c.expected);
+    if (result.solutions > 0) {
+        EXPECT_TRUE(isValidSolution(result.first));
+        EXPECT_TRUE(agrees(puzzle, result.first));
+    } else {
+        EXPECT_EQ(result.first, Grid{});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Puzzles, SolutionCount,
+    ::testing::Values(CountCase{"classic", testing::kClassicPuzzle, 2, 1},
+                      CountCase{"seventeen_clues", testing::kSeventeenClues, 2, 1},
+                      CountCase{"full_grid", testing::kClassicSolution, 2, 1},
+                      CountCase{"two_solutions", testing::kTwoSolutions, 10, 2},
+                      CountCase{"two_solutions_limit_one", testing::kTwoSolutions, 1, 1},
+                      CountCase{"empty_grid_limit_two", "", 2, 2},
+                      CountCase{"empty_grid_limit_seven", "", 7, 7},
+                      CountCase{"limit_below_one_counts_as_one", "", 0, 1},
+                      CountCase{"no_solution", testing::kNoSolution, 2, 0},
+                      CountCase{"clashing_givens", testing::kClashingGivens, 2, 0}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(Solver, FindsTheKnownSolution) {
+    EXPECT_EQ(countSolutions(gridOf(testing::kClassicPuzzle), 2).first,
+              gridOf(testing::kClassicSolution));
+}
+
+TEST(Solver, RejectsAGivenOutsideTheDigits) {
+    Grid puzzle = gridOf(testing::kClassicPuzzle);
+    puzzle[0] = 10;
+    EXPECT_EQ(countSolutions(puzzle, 2).solutions, 0);
+}
+
+TEST(Solver, TheTwoSolutionsDifferOnlyInTheRectangle) {
+    const Grid puzzle = gridOf(testing::kTwoSolutions);
+    const Grid original = gridOf(testing::kClassicSolution);
+    // Whichever solution comes first, avoiding its digit at cell 1 finds the other.
+    const Grid first = countSolutions(puzzle, 1).first;
+    const SolveResult other = solveAvoiding(puzzle, first, 1);
+    ASSERT_EQ(other.solutions, 1);
+    EXPECT_TRUE(isValidSolution(other.first));
+    EXPECT_NE(other.first, first);
+    EXPECT_TRUE(other.first == original || first == original);
+    for (const int cell : {1, 6, 10, 15}) EXPECT_NE(other.first[cell], first[cell]) << cell;
+}
+
+TEST(Solver, AvoidingTheSolutionDigitOfAUniquePuzzleFindsNothing) {
+    const Grid puzzle = gridOf(testing::kClassicPuzzle);
+    const Grid solution = gridOf(testing::kClassicSolution);
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (puzzle[cell] == 0) {
+            EXPECT_EQ(solveAvoiding(puzzle, solution, cell).solutions, 0) << cell;
+        }
+    }
+}
+
+TEST(Solver, AvoidingAfterRemovingANeededGivenFindsAnotherSolution) {
+    // Without any one given the classic puzzle keeps one solution or gains
+    // others; either way the answer must agree with a full count.
+    const Grid solution = gridOf(testing::kClassicSolution);
+    for (int cell = 0; cell < kCells; ++cell) {
+        Grid puzzle = gridOf(testing::kClassicPuzzle);
+        if (puzzle[cell] == 0) continue;
+        puzzle[cell] = 0;
+        const SolveResult other = solveAvoiding(puzzle, solution, cell);
+        EXPECT_EQ(other.solutions == 1, countSolutions(puzzle, 2).solutions == 2) << cell;
+        if (other.solutions == 1) {
+            EXPECT_TRUE(isValidSolution(other.first));
+            EXPECT_TRUE(agrees(puzzle, other.first));
+            EXPECT_NE(other.first[cell], solution[cell]);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace gridforge
