@@ -64,6 +64,18 @@ TEST(PointingBoxLine, ScanOrder) {
              confineDigit(g, 18, 9, {18, 19});  // box 0, digit 9
          },
          9, Cells{21, 22, 23, 24, 25, 26}},
+        {"digits upwards within a box",
+         [](CandidateGrid& g) {
+             confineDigit(g, 18, 7, {9, 10});  // row 1
+             confineDigit(g, 18, 2, {2, 20});  // column 2
+         },
+         2, Cells{29, 38, 47, 56, 65, 74}},
+        {"digits upwards within a line",
+         [](CandidateGrid& g) {
+             removeDigit(g, 8, {39, 40, 41, 42, 43, 44});  // row 4 keeps 8 in box 3
+             removeDigit(g, 2, {36, 37, 38, 39, 40, 41});  // and 2 in box 5
+         },
+         2, Cells{33, 34, 35, 51, 52, 53}},
         {"rows before columns in box-line",
          [](CandidateGrid& g) {
              removeDigit(g, 1, {0, 9, 18, 27, 36, 45});    // column 0 keeps 1 in box 6
