@@ -223,6 +223,21 @@ TEST_F(AboutDialogTest, WithoutADecodableLogoTheRestIsUnchanged) {
     }
 }
 
+// Each call builds the dialog afresh and releases all of it (the sanitizer
+// build's leak checker watches the memory side of this).
+TEST_F(AboutDialogTest, OpeningItRepeatedlyLeavesNothingBehind) {
+    const auto topLevels = QApplication::topLevelWidgets().size();
+    const auto ownerChildren = owner.children().size();
+    constexpr int kRounds = 200;
+    for (int round = 0; round < kRounds; ++round) {
+        run([](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    }
+    EXPECT_EQ(modals.dialogsSeen, kRounds);
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), topLevels);
+    EXPECT_EQ(owner.children().size(), ownerChildren);
+    EXPECT_TRUE(owner.isEnabled());
+}
+
 // Odd differences truncate toward zero; a coordinate below 0 becomes 0.
 TEST(AboutDialogPlacement, CentredOverTheOwnerAndNeverNegative) {
     struct Case {
