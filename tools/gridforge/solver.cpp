@@ -48,9 +48,11 @@ struct Tables {
 constexpr Tables makeTables() {
     Tables t;
     for (int bits = 0; bits < kPatterns; ++bits) {
+        int minirows = 0;
         for (int box = 0; box < kBoxWidth; ++box) {
-            if ((bits >> (kBoxWidth * box) & 7) != 0) t.rowMinirows[bits] |= 1 << box;
+            if ((bits >> (kBoxWidth * box) & 7) != 0) minirows |= 1 << box;
         }
+        t.rowMinirows[bits] = static_cast<std::uint8_t>(minirows);
         for (int m = 0; m < kLineCells; ++m) {
             if ((bits >> m & 1) != 0) t.minirowCells[bits] |= 7u << (3 * m);
         }
@@ -162,9 +164,19 @@ void placeRowSingles(State& s, int d, std::uint32_t& dirty) {
 bool updateDigit(State& s, int d, std::uint32_t& dirty) {
     auto& words = s.cells[d];
     const auto before = words;
-    if (!applyBandRule(words) || !applyStackRule(words)) return false;
+    if (!applyBandRule(words)) return false;
     placeRowSingles(s, d, dirty);
     if (words != before) dirty |= 1u << d;
+    return true;
+}
+
+// The stack rule for every digit; false on a contradiction.
+bool applyStackRules(State& s, std::uint32_t& dirty) {
+    for (int d = 0; d < kDigits; ++d) {
+        const auto before = s.cells[d];
+        if (!applyStackRule(s.cells[d])) return false;
+        if (s.cells[d] != before) dirty |= 1u << d;
+    }
     return true;
 }
 
@@ -189,6 +201,9 @@ bool placeCellSingles(State& s, std::uint32_t& dirty) {
     return true;
 }
 
+// Cheap rules run to a standstill before the stack rule is tried for every
+// digit: running it after each change of a digit cost more than it saved
+// (measured: about a fifth slower on generated and on hard puzzles).
 bool propagate(State& s, std::uint32_t dirty) {
     for (;;) {
         while (dirty != 0) {
@@ -197,6 +212,8 @@ bool propagate(State& s, std::uint32_t dirty) {
             if (!updateDigit(s, d, dirty)) return false;
         }
         if (!placeCellSingles(s, dirty)) return false;
+        if (dirty != 0) continue;
+        if (!applyStackRules(s, dirty)) return false;
         if (dirty == 0) return true;
     }
 }
