@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "library_check.h"
+#include "progress_line.h"
 #include "solver.h"
 #include "test_grids.h"
 
@@ -80,6 +81,13 @@ TEST(Generator, SymmetricGivensMirrorAboutTheCentre) {
             EXPECT_EQ(record.givens[cell] != 0, record.givens[kCells - 1 - cell] != 0) << cell;
         }
     }
+}
+
+TEST(ProgressLine, ShowsCountRateAndTimeLeft) {
+    EXPECT_EQ(progressLine("Hard", {0, 10, 0, 0.0}), "Hard  0/10");
+    EXPECT_EQ(progressLine("Hard", {5, 10, 40, 2.0}), "Hard  5/10  2.5/s  0:02 left");
+    EXPECT_EQ(progressLine("Easy", {150, 900, 150, 1.0}), "Easy  150/900  150.0/s  0:05 left");
+    EXPECT_EQ(progressLine("Easy", {20, 20, 25, 4.0}), "Easy  20/20  5.0/s");
 }
 
 }  // namespace
