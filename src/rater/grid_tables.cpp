@@ -10,14 +10,10 @@ constexpr GridTables makeGridTables() {
     return tables;
 }
 
-// Constant-initialised: no start-up order or first-use race to worry about.
-constexpr GridTables kSharedTables = makeGridTables();
-
 }  // namespace
 
-const GridTables& gridTables() {
-    return kSharedTables;
-}
+// Constant-initialised: no start-up order or first-use race to worry about.
+constexpr GridTables kSharedGridTables = makeGridTables();
 
 int buildGridTables() {
     constexpr int kBuilt = 0;

@@ -69,8 +69,14 @@ struct GridTables {
 // read-only data and need no guard against threads racing on first use.
 constexpr void fillGridTables(GridTables& tables);
 
-// The shared tables, complete before any code runs and never changed.
-const GridTables& gridTables();
+// The shared instance behind gridTables(); use that.
+extern const GridTables kSharedGridTables;
+
+// The shared tables, complete before any code runs and never changed.  Inline,
+// as every technique call asks for them.
+inline const GridTables& gridTables() {
+    return kSharedGridTables;
+}
 
 // Start-up hook of the game.  The shared tables are already built, so this only
 // confirms they are reachable; it returns 0 and cannot fail.
