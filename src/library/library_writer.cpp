@@ -55,7 +55,11 @@ std::vector<std::uint8_t> encodeLibrary(std::uint8_t fileLevel,
 WriteResult writeFileAtomically(const std::filesystem::path& path,
                                 std::span<const std::uint8_t> bytes) {
     const auto directory = path.has_parent_path() ? path.parent_path() : ".";
-    std::string temporary = (directory / ("." + path.filename().string() + ".XXXXXX")).string();
+    // A hidden name beside the target, so the rename stays within one file system.
+    std::string hiddenName = ".";
+    hiddenName += path.filename().string();
+    hiddenName += ".XXXXXX";
+    std::string temporary = (directory / hiddenName).string();
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) return {false, failure(path, "cannot create a temporary file beside it", errno)};
 
