@@ -1,0 +1,159 @@
+#!/usr/bin/env bash
+# gridforge killed or refused while writing a library: the file named on the
+# command line is the previous one, none, or a whole new one - never partial -
+# and a refusal names the path and exits non-zero.
+#   gridforge_faults.sh GRIDFORGE WRITE_FAULT_SHIM
+set -uo pipefail
+gridforge=$1
+shim=$2
+work=$(mktemp -d)
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+# The shim is preloaded into sanitizer builds too, ahead of their runtime.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
+failures=0
+
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+pass() { echo "ok: $*"; }
+
+generate() { "$gridforge" generate --level 2 --quiet --jobs 2 "$@"; }
+
+# Reference outputs: the same seed and count always give the same bytes.
+generate --count 40 --seed 1 --out "$work/previous.sdb" >/dev/null || { echo "cannot run $gridforge" >&2; exit 1; }
+generate --count 40 --seed 2 --out "$work/new.sdb" >/dev/null
+
+# Only the library itself may be visible; the writer's hidden temporary file is
+# the one thing a SIGKILL can leave beside it.
+visible_files() { find "$1" -mindepth 1 -maxdepth 1 ! -name '.*' -printf '%f\n' | sort | tr '\n' ' '; }
+
+# case NAME FAULT PREVIOUS(yes/no) EXPECTED(previous/none/new)
+killed_case() {
+  local name=$1 fault=$2 previous=$3 expected=$4
+  local dir="$work/$name"
+  mkdir -p "$dir"
+  [ "$previous" = yes ] && cp "$work/previous.sdb" "$dir/out.sdb"
+  SUDOKU_FAULT=$fault SUDOKU_FAULT_FILE=out.sdb LD_PRELOAD=$shim \
+    generate --count 40 --seed 2 --out "$dir/out.sdb" >/dev/null 2>&1
+  local status=$?
+  [ $status -eq 137 ] || { fail "$name: expected death by SIGKILL, got exit $status"; return; }
+  case $expected in
+    previous) cmp -s "$dir/out.sdb" "$work/previous.sdb" || { fail "$name: the previous file was not kept"; return; } ;;
+    none) [ ! -e "$dir/out.sdb" ] || { fail "$name: a library appeared"; return; } ;;
+    new) cmp -s "$dir/out.sdb" "$work/new.sdb" || { fail "$name: the new file is not whole"; return; } ;;
+  esac
+  local visible
+  visible=$(visible_files "$dir")
+  [ "$visible" = "$([ "$expected" = none ] && echo "" || echo "out.sdb ")" ] ||
+    { fail "$name: unexpected files: $visible"; return; }
+  pass "$name"
+}
+
+killed_case kill-in-write-over-previous kill-in-write yes previous
+killed_case kill-in-write-no-previous kill-in-write no none
+killed_case kill-before-rename kill-before-rename yes previous
+killed_case kill-after-rename kill-after-rename yes new
+
+# --all: killed while writing the third file; every file is old or whole and new.
+all_dir="$work/all"
+mkdir -p "$all_dir"
+"$gridforge" generate --all --count 5 --seed 1 --quiet --dir "$all_dir" >/dev/null
+mkdir -p "$work/all-old" "$work/all-new"
+cp "$all_dir"/*.sdb "$work/all-old/"
+"$gridforge" generate --all --count 5 --seed 2 --quiet --dir "$work/all-new" >/dev/null
+(SUDOKU_FAULT=kill-in-write SUDOKU_FAULT_FILE=moeilijk.sdb LD_PRELOAD=$shim \
+  exec "$gridforge" generate --all --count 5 --seed 2 --quiet --dir "$all_dir" >/dev/null 2>&1)
+status=$?
+all_ok=yes
+[ $status -eq 137 ] || { fail "all-levels: expected death by SIGKILL, got exit $status"; all_ok=no; }
+for file in makkelijk.sdb gemiddeld.sdb moeilijk.sdb expert.sdb; do
+  cmp -s "$all_dir/$file" "$work/all-old/$file" || cmp -s "$all_dir/$file" "$work/all-new/$file" ||
+    { fail "all-levels: $file is neither the old nor the new file"; all_ok=no; }
+done
+cmp -s "$all_dir/moeilijk.sdb" "$work/all-old/moeilijk.sdb" || { fail "all-levels: moeilijk.sdb changed"; all_ok=no; }
+[ $all_ok = yes ] && pass "all-levels killed inside the third file"
+
+# Kills at arbitrary moments of a longer run, the write included.
+reference="$work/long.sdb"
+"$gridforge" generate --level 4 --count 400 --seed 3 --jobs 2 --quiet --out "$reference" >/dev/null
+for delay in 0.05 0.2 0.4 0.8 1.5; do
+  dir="$work/timed-$delay"
+  mkdir -p "$dir"
+  cp "$work/previous.sdb" "$dir/out.sdb"
+  "$gridforge" generate --level 4 --count 400 --seed 3 --jobs 2 --quiet --out "$dir/out.sdb" >/dev/null 2>&1 &
+  pid=$!
+  sleep "$delay"
+  kill -KILL "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  if cmp -s "$dir/out.sdb" "$work/previous.sdb" || cmp -s "$dir/out.sdb" "$reference"; then
+    pass "killed after ${delay}s: the library is the previous or the whole new one"
+  else
+    fail "killed after ${delay}s: the library is neither the previous nor the whole new one"
+  fi
+done
+
+# refused NAME OUTPUT_PATH [runner...]: exit 1, a message naming the output or
+# its directory (what is wrong with it), nothing new in that directory.
+refused() {
+  local name=$1 out=$2
+  shift 2
+  local dir
+  dir=$(dirname "$out")
+  local before
+  before=$(ls -A "$dir" 2>/dev/null | sort | tr '\n' ' ')
+  local message
+  message=$("$@" "$gridforge" generate --level 2 --count 150 --seed 2 --jobs 2 --quiet --out "$out" 2>&1 >/dev/null)
+  local status=$?
+  local after
+  after=$(ls -A "$dir" 2>/dev/null | sort | tr '\n' ' ')
+  if [ $status -ne 1 ]; then fail "$name: exit $status, expected 1"
+  elif [[ $message != *"$dir"* ]]; then fail "$name: the message does not name $dir: $message"
+  elif [ "$before" != "$after" ]; then fail "$name: the directory changed: '$before' -> '$after'"
+  else pass "$name: $message"
+  fi
+}
+
+# An unwritable directory; root ignores permissions, so drop to nobody for it.
+locked="$work/locked"
+mkdir -p "$locked"
+cp "$work/previous.sdb" "$locked/out.sdb"
+chmod 0555 "$locked"
+chmod 0755 "$work"
+as_other=()
+if [ "$(id -u)" -eq 0 ]; then as_other=(setpriv --reuid=65534 --regid=65534 --clear-groups); fi
+refused unwritable-directory "$locked/out.sdb" "${as_other[@]}"
+cmp -s "$locked/out.sdb" "$work/previous.sdb" || fail "unwritable-directory: the previous file changed"
+refused missing-directory "$work/no-such-dir/out.sdb"
+touch "$work/plain-file"
+refused parent-is-a-file "$work/plain-file/out.sdb"
+
+# A full disk: the shim fails the write with ENOSPC after a partial block...
+full="$work/full"
+mkdir -p "$full"
+cp "$work/previous.sdb" "$full/out.sdb"
+refused disk-full-simulated "$full/out.sdb" env SUDOKU_FAULT=disk-full SUDOKU_FAULT_FILE=out.sdb LD_PRELOAD="$shim"
+cmp -s "$full/out.sdb" "$work/previous.sdb" || fail "disk-full-simulated: the previous file changed"
+
+# ...a file size limit stops it the way a full disk does (EFBIG instead of ENOSPC)...
+limited="$work/limited"
+mkdir -p "$limited"
+refused file-size-limit "$limited/out.sdb" bash -c 'trap "" XFSZ; ulimit -f 8; exec "$@"' limit
+
+# ...and, where a private mount namespace is allowed, a real 16 KiB file system.
+if unshare --map-root-user --mount true 2>/dev/null; then
+  tiny="$work/tiny"
+  mkdir -p "$tiny"
+  # The mount exists only inside the namespace, so the whole check runs there.
+  message=$(unshare --map-root-user --mount bash -c '
+      mount -t tmpfs -o size=16k tmpfs "$1" || exit 99
+      "$2" generate --level 2 --count 150 --seed 2 --jobs 2 --quiet --out "$1/out.sdb" 2>&1 >/dev/null
+      status=$?
+      echo "status=$status files=[$(ls -A "$1")]"' tiny "$tiny" "$gridforge")
+  if [[ $message == *"status=99"* ]]; then echo "skipped: tmpfs cannot be mounted here"
+  elif [[ $message == *"$tiny/out.sdb"* && $message == *"status=1 files=[]"* ]]; then pass "disk-full-tmpfs: $message"
+  else fail "disk-full-tmpfs: $message"
+  fi
+else
+  echo "skipped: no private mount namespace for a small tmpfs"
+fi
+
+echo "$failures failure(s)"
+[ $failures -eq 0 ]
