@@ -41,7 +41,6 @@ Rating ratePuzzle(const Grid& givens, int maxLevel) {
         }
         rating.status = isFinished(grid) ? RateStatus::Solved : RateStatus::Stuck;
     }
-    std::copy(grid.digits.begin(), grid.digits.end(), rating.finalGrid.begin());
     return rating;
 }
 

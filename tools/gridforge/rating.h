@@ -20,7 +20,6 @@ struct Rating {
     RateStatus status = RateStatus::Invalid;
     int hardest = 0;         // the highest technique code among the steps, 0 for none
     std::vector<int> steps;  // the code of every ladder step, in order
-    Grid finalGrid{};        // the digits on the board when the ladder stopped
 };
 
 // Runs findNextStep(maxLevel) from the givens until it returns 0.
