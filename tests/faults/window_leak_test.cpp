@@ -1,0 +1,78 @@
+// Memory over a long session in the real window, offscreen: the About dialog
+// opened and closed a thousand times and ten thousand deals through the New
+// puzzle button leave no window behind and the heap flat.  Under
+// AddressSanitizer the heap figure is 0 and LeakSanitizer checks at exit.
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <QPushButton>
+
+#include "app/app_fonts.h"
+#include "app/artwork.h"
+#include "app/game_app.h"
+#include "app/main_window.h"
+#include "app/ui_support.h"
+
+namespace {
+
+constexpr int kEasy = 1;
+
+std::size_t heapInUse() {
+    return mallinfo2().uordblks;
+}
+
+class WindowLeakTest : public ::testing::Test {
+  protected:
+    TempDirectory programDir, fallbackDir;
+    core::RandomSource random{31};
+    ModalCloser modals;
+    std::unique_ptr<app::MainWindow> window;
+
+    void SetUp() override {
+        fixture::writeLibrary(programDir, kEasy, {10, 11, 12, 13, 14, 15, 16, 17});
+        window = std::make_unique<app::MainWindow>(
+            app::MainWindowSetup{text::textCatalogue(text::LanguageEdition::English),
+                                 text::LanguageEdition::English,
+                                 random,
+                                 {programDir.path(), fallbackDir.path()},
+                                 app::makeDigitFont(),
+                                 app::logoPng()});
+        app::startGame(*window);
+        ASSERT_EQ(window->game().state.puzzleLoaded, 1);
+    }
+
+    void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    // Clicks the button `warmUp` times, notes the heap and the windows, clicks
+    // it `times` more and checks that both are where they were.
+    void expectFlatOver(QPushButton* button, int warmUp, int times, std::size_t heapSlack) {
+        for (int i = 0; i < warmUp; ++i) click(button);
+        const auto windowsBefore = QApplication::topLevelWidgets().size();
+        const std::size_t heapBefore = heapInUse();
+        for (int i = 0; i < times; ++i) click(button);
+        EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
+        EXPECT_LE(heapInUse(), heapBefore + heapSlack);
+    }
+};
+
+TEST_F(WindowLeakTest, AboutDialogOpenedAndClosedAThousandTimes) {
+    constexpr int kWarmUp = 20;
+    constexpr int kOpenings = 1000;
+    // One leaked dialog (window, labels, decoded 256 x 256 logo) is far more.
+    constexpr std::size_t kHeapSlack = 64 * 1024;
+    modals.onDialog = [](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); };
+    expectFlatOver(window->controls().aboutButton, kWarmUp, kOpenings, kHeapSlack);
+    EXPECT_EQ(modals.dialogsSeen, kWarmUp + kOpenings);
+    EXPECT_TRUE(window->isEnabled());
+}
+
+TEST_F(WindowLeakTest, TenThousandDealsThroughTheNewPuzzleButton) {
+    constexpr int kWarmUp = 100;
+    constexpr int kDeals = 10'000;
+    constexpr std::size_t kHeapSlack = 64 * 1024;  // a leaked record per deal would be 1.6 MB
+    expectFlatOver(window->controls().newPuzzleButton, kWarmUp, kDeals, kHeapSlack);
+    EXPECT_TRUE(modals.take().empty()) << "every deal found its file";
+    EXPECT_EQ(window->game().state.currentLevel, kEasy);
+}
+
+}  // namespace
