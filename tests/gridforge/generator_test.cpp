@@ -6,6 +6,7 @@
 
 #include "library_check.h"
 #include "progress_line.h"
+#include "rating.h"
 #include "solver.h"
 #include "test_grids.h"
 
@@ -23,12 +24,25 @@ GenerateSettings settingsFor(int level, int count, std::uint64_t seed, int jobs 
     return settings;
 }
 
-TEST(Generator, RecordsOfEveryLevelAreSound) {
+// Whether the puzzle without that given is ambiguous or beyond the ladder
+// bounded by its level.
+bool givenIsNeeded(const library::PuzzleRecord& record, int cell, int level) {
+    Grid fewer = record.givens;
+    fewer[cell] = 0;
+    return countSolutions(fewer, 2).solutions != 1 || ladderHardest(fewer, level) < 0;
+}
+
+TEST(Generator, RecordsOfEveryLevelAreSoundAndNeedEveryGiven) {
     for (int level = 1; level <= kLevels; ++level) {
         const auto records = generatePuzzles(settingsFor(level, 3, 101));
         ASSERT_EQ(records.size(), 3u) << level;
         for (const auto& record : records) {
             EXPECT_EQ(recordProblems(record, level), std::vector<std::string>{}) << level;
+            for (int cell = 0; cell < kCells; ++cell) {
+                if (record.givens[cell] != 0) {
+                    EXPECT_TRUE(givenIsNeeded(record, cell, level)) << level << " " << cell;
+                }
+            }
         }
     }
 }

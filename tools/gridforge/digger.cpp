@@ -125,23 +125,37 @@ bool staysUnique(const DigBoard& board, const CellGroup& group, const Grid& solu
     return group.second < 0 || solveAvoiding(board.puzzle(), solution, group.second).solutions == 0;
 }
 
-void tryRemoval(DigBoard& board, const CellGroup& group, const Grid& solution) {
+// Takes the group away when the puzzle stays unique and, for a level above
+// kUnrated, the ladder bounded by that level still solves it.
+void tryRemoval(DigBoard& board, const CellGroup& group, const Grid& solution, int level) {
     board.clear(group.first);
     if (group.second >= 0) board.clear(group.second);
-    if (comesBackBySingles(board, group) || staysUnique(board, group, solution)) return;
+    // Cells that come back through singles change neither uniqueness nor level.
+    if (comesBackBySingles(board, group)) return;
+    if (staysUnique(board, group, solution) &&
+        (level == kUnrated || ladderHardest(board.puzzle(), level) >= 0)) {
+        return;
+    }
     board.restore(group.first);
     if (group.second >= 0) board.restore(group.second);
 }
 
-// A unique puzzle from which no cell (no mirrored pair) can be taken away.
-Grid digMinimal(const Grid& solution, bool symmetric, core::RandomSource& random) {
+// Tries once to take away every given group of puzzle, in random order.
+// Removals only ever make a puzzle harder or ambiguous, so after one pass no
+// group could still go: from the full solution this digs a minimal puzzle.
+Grid removeWhatIsNotNeeded(const Grid& puzzle, const Grid& solution, bool symmetric, int level,
+                           core::RandomSource& random) {
+    DigBoard board(solution);
     std::vector<CellGroup> order;
-    for (int cell = 0; cell < (symmetric ? kCentre + 1 : kCells); ++cell) {
-        order.push_back(groupOf(cell, symmetric));
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (puzzle[cell] == 0) {
+            board.clear(cell);
+        } else if (!symmetric || cell <= mirrorOf(cell)) {
+            order.push_back(groupOf(cell, symmetric));
+        }
     }
     shuffle(order, random);
-    DigBoard board(solution);
-    for (const CellGroup& group : order) tryRemoval(board, group, solution);
+    for (const CellGroup& group : order) tryRemoval(board, group, solution, level);
     return board.puzzle();
 }
 
@@ -299,18 +313,22 @@ Grid randomSolution(core::RandomSource& random) {
 std::optional<library::PuzzleRecord> makeCandidate(std::uint64_t seed, const DigOptions& options) {
     core::RandomSource random(seed);
     const Grid solution = randomSolution(random);
-    const Grid minimal = digMinimal(solution, options.symmetric, random);
+    const Grid minimal =
+        removeWhatIsNotNeeded(solution, solution, options.symmetric, kUnrated, random);
     if (options.level == kUnrated) return makeRecord(minimal, solution, 0);
 
-    const auto puzzle = settleOnLevel(minimal, solution, options, random);
-    if (!puzzle) return std::nullopt;
+    const auto settled = settleOnLevel(minimal, solution, options, random);
+    if (!settled) return std::nullopt;
+    // The givens put back may have made others unnecessary.
+    const Grid puzzle =
+        removeWhatIsNotNeeded(*settled, solution, options.symmetric, options.level, random);
     // The level was found by continued ladder runs; the record carries a fresh
     // full-ladder rating, and the solver confirms uniqueness independently.
-    const int hardest = ladderHardest(*puzzle, kExpert);
+    const int hardest = ladderHardest(puzzle, kExpert);
     if (hardest <= 0 || rater::levelForTechnique(hardest) != options.level) return std::nullopt;
-    const SolveResult check = countSolutions(*puzzle, 2);
+    const SolveResult check = countSolutions(puzzle, 2);
     if (check.solutions != 1 || check.first != solution) return std::nullopt;
-    return makeRecord(*puzzle, solution, hardest);
+    return makeRecord(puzzle, solution, hardest);
 }
 
 }  // namespace gridforge

@@ -1,5 +1,5 @@
 // Makes one candidate puzzle: a random solution grid, a unique minimal puzzle
-// dug from it, then brought to the target level by at most a few givens back.
+// dug from it, then brought to the target level by giving a few digits back.
 #pragma once
 
 #include <cstdint>
@@ -29,8 +29,11 @@ struct DigOptions {
 // the target it is taken as it is.  When it is harder, solution digits are
 // given back one at a time at cells the bounded ladder could not fill, until
 // the ladder bounded by the target level solves it while the ladder one level
-// lower still cannot.  Accepted records carry their full-ladder rating and are
-// confirmed unique by the solver; unrated records carry hardestTechnique 0.
+// lower still cannot; then every given that is no longer needed for that is
+// taken away again.  So every given of an accepted puzzle is needed: without
+// it the puzzle is ambiguous or harder than its level.  Accepted records carry
+// their full-ladder rating and are confirmed unique by the solver; unrated
+// records carry hardestTechnique 0.
 std::optional<library::PuzzleRecord> makeCandidate(std::uint64_t seed, const DigOptions& options);
 
 }  // namespace gridforge

@@ -36,9 +36,9 @@ constexpr std::string_view kGenerateHelp =
 Makes N puzzles of one level, or of each level, and writes them as a puzzle
 library file; --all writes makkelijk.sdb, gemiddeld.sdb, moeilijk.sdb and
 expert.sdb into DIR.  Every puzzle has exactly one solution, the technique
-ladder solves it, and the hardest technique it needs gives its level.  Its
-givens are minimal, or a minimal set plus the few givens that bring it to its
-level.  No puzzle appears twice in a file.
+ladder solves it, and the hardest technique it needs gives its level.  Every
+given is needed: without any one of them the puzzle would be ambiguous or
+harder than its level.  No puzzle appears twice in a file.
 
 Options:
   --level L     1..4, or easy, medium, hard, expert
