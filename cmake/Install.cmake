@@ -18,6 +18,7 @@ foreach(size 16 24 32 48 64 256)
 endforeach()
 install(FILES "${PROJECT_SOURCE_DIR}/assets/logo.svg"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${app_id}.svg)
+install(FILES "${PROJECT_SOURCE_DIR}/packaging/gridforge.1" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME sudoku)
