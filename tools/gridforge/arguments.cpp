@@ -22,6 +22,16 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
            });
 }
 
+// The whole text as one decimal number, or none.
+template <typename Number>
+std::optional<Number> wholeNumber(std::string_view text) {
+    Number value = 0;
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, value);
+    if (text.empty() || error != std::errc{} || end != last) return std::nullopt;
+    return value;
+}
+
 }  // namespace
 
 const std::string* ParsedArguments::value(std::string_view name) const {
@@ -71,20 +81,13 @@ ParsedArguments parseArguments(std::span<const std::string> args,
 
 std::optional<std::int64_t> parseInteger(std::string_view text, std::int64_t low,
                                          std::int64_t high) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size())
-        return std::nullopt;
-    if (value < low || value > high) return std::nullopt;
+    const auto value = wholeNumber<std::int64_t>(text);
+    if (!value || *value < low || *value > high) return std::nullopt;
     return value;
 }
 
 std::optional<std::uint64_t> parseSeed(std::string_view text) {
-    std::uint64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
+    return wholeNumber<std::uint64_t>(text);
 }
 
 std::optional<int> parseLevel(std::string_view text) {

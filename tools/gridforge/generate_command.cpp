@@ -107,32 +107,46 @@ struct Target {
     fs::path path;
 };
 
-// The shared options; an error message when one of them is unusable.
-std::string readRunSettings(const ParsedArguments& parsed, const Console& console,
-                            RunSettings& settings) {
+std::string readCount(const ParsedArguments& parsed, RunSettings& settings) {
     const std::string* count = parsed.value("--count");
     if (count == nullptr) return "--count N is required";
-    const auto countValue = parseInteger(*count, 1, kMaxCount);
-    if (!countValue) return "--count needs a whole number from 1 to 1000000, not '" + *count + "'";
-    settings.count = static_cast<int>(*countValue);
+    const auto value = parseInteger(*count, 1, kMaxCount);
+    if (!value) return "--count needs a whole number from 1 to 1000000, not '" + *count + "'";
+    settings.count = static_cast<int>(*value);
+    return {};
+}
 
-    if (const std::string* seed = parsed.value("--seed")) {
-        const auto seedValue = parseSeed(*seed);
-        if (!seedValue)
-            return "--seed needs a whole number from 0 to 18446744073709551615, not '" + *seed +
-                   "'";
-        settings.seed = *seedValue;
-    } else {
+std::string readSeed(const ParsedArguments& parsed, RunSettings& settings) {
+    const std::string* seed = parsed.value("--seed");
+    if (seed == nullptr) {
         std::random_device entropy;
         settings.seed = std::uint64_t{entropy()} << 32 | entropy();
         settings.randomSeed = true;
+        return {};
     }
+    const auto value = parseSeed(*seed);
+    if (!value) {
+        return "--seed needs a whole number from 0 to 18446744073709551615, not '" + *seed + "'";
+    }
+    settings.seed = *value;
+    return {};
+}
 
+std::string readJobs(const ParsedArguments& parsed, RunSettings& settings) {
     settings.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    if (const std::string* jobs = parsed.value("--jobs")) {
-        const auto jobsValue = parseInteger(*jobs, 1, kMaxJobs);
-        if (!jobsValue) return "--jobs needs a whole number from 1 to 256, not '" + *jobs + "'";
-        settings.jobs = static_cast<int>(*jobsValue);
+    const std::string* jobs = parsed.value("--jobs");
+    if (jobs == nullptr) return {};
+    const auto value = parseInteger(*jobs, 1, kMaxJobs);
+    if (!value) return "--jobs needs a whole number from 1 to 256, not '" + *jobs + "'";
+    settings.jobs = static_cast<int>(*value);
+    return {};
+}
+
+// The shared options; an error message when one of them is unusable.
+std::string readRunSettings(const ParsedArguments& parsed, const Console& console,
+                            RunSettings& settings) {
+    for (auto* read : {readCount, readSeed, readJobs}) {
+        if (std::string problem = read(parsed, settings); !problem.empty()) return problem;
     }
     settings.symmetric = parsed.has("--symmetric");
     settings.showProgress = console.errIsTerminal && !parsed.has("--quiet");
@@ -143,18 +157,21 @@ std::string readRunSettings(const ParsedArguments& parsed, const Console& consol
 std::string readTargets(const ParsedArguments& parsed, std::vector<Target>& targets) {
     const bool all = parsed.has("--all");
     const std::string* level = parsed.value("--level");
-    if (all == (level != nullptr))
+    if (all == (level != nullptr)) {
         return "choose one of --level L (with --out) and --all (with --dir)";
+    }
     if (all) {
         const std::string* dir = parsed.value("--dir");
         if (dir == nullptr || parsed.has("--out")) return "--all writes into --dir DIR, not --out";
-        for (int l = 1; l <= kLevels; ++l)
+        for (int l = 1; l <= kLevels; ++l) {
             targets.push_back({l, fs::path(*dir) / library::puzzleFileName(l)});
+        }
         return {};
     }
     const auto levelValue = parseLevel(*level);
-    if (!levelValue)
+    if (!levelValue) {
         return "--level needs 1..4 or easy, medium, hard, expert, not '" + *level + "'";
+    }
     const std::string* out = parsed.value("--out");
     if (out == nullptr || parsed.has("--dir")) return "--level writes one file, --out FILE";
     targets.push_back({*levelValue, fs::path(*out)});

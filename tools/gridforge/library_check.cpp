@@ -168,8 +168,9 @@ LibraryCheck checkLibrary(const std::filesystem::path& path) {
             check.problems.push_back(prefix + problem);
         }
         const auto [first, added] = firstWithGivens.emplace(record.givens, index);
-        if (!added)
+        if (!added) {
             check.problems.push_back(prefix + "repeats record " + std::to_string(first->second));
+        }
     }
     return check;
 }
