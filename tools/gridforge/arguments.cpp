@@ -39,11 +39,37 @@ const std::string* ParsedArguments::value(std::string_view name) const {
     return found == options.end() ? nullptr : &found->second;
 }
 
+namespace {
+
+// Reads the option at args[i] (and its value, advancing i); an error message
+// when it is unknown or its value is missing or unwanted.
+std::string readOption(std::span<const std::string> args, std::size_t& i,
+                       std::span<const OptionSpec> specs, ParsedArguments& parsed) {
+    const std::string_view arg = args[i];
+    const auto equals = arg.find('=');
+    const std::string name(arg.substr(0, equals));
+    const OptionSpec* spec = findSpec(specs, name);
+    if (spec == nullptr) return "unknown option '" + name + "'";
+    const bool inlineValue = equals != std::string_view::npos;
+    if (!spec->takesValue && inlineValue) return "option " + name + " takes no value";
+    std::string value;
+    if (inlineValue) {
+        value = arg.substr(equals + 1);
+    } else if (spec->takesValue) {
+        if (i + 1 == args.size()) return "option " + name + " needs a value";
+        value = args[++i];
+    }
+    parsed.options[name] = value;
+    return {};
+}
+
+}  // namespace
+
 ParsedArguments parseArguments(std::span<const std::string> args,
                                std::span<const OptionSpec> specs) {
     ParsedArguments parsed;
     bool optionsEnded = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
+    for (std::size_t i = 0; i < args.size() && parsed.error.empty(); ++i) {
         const std::string_view arg = args[i];
         if (optionsEnded || arg == "-" || !arg.starts_with("-")) {
             parsed.positional.emplace_back(arg);
@@ -52,28 +78,7 @@ ParsedArguments parseArguments(std::span<const std::string> args,
         } else if (arg == "--help" || arg == "-h") {
             parsed.help = true;
         } else {
-            const auto equals = arg.find('=');
-            const std::string_view name = arg.substr(0, equals);
-            const OptionSpec* spec = findSpec(specs, name);
-            if (spec == nullptr) {
-                parsed.error = "unknown option '" + std::string(name) + "'";
-                return parsed;
-            }
-            if (!spec->takesValue && equals != std::string_view::npos) {
-                parsed.error = "option " + std::string(name) + " takes no value";
-                return parsed;
-            }
-            std::string value;
-            if (equals != std::string_view::npos) {
-                value = arg.substr(equals + 1);
-            } else if (spec->takesValue) {
-                if (i + 1 == args.size()) {
-                    parsed.error = "option " + std::string(name) + " needs a value";
-                    return parsed;
-                }
-                value = args[++i];
-            }
-            parsed.options[std::string(name)] = value;
+            parsed.error = readOption(args, i, specs, parsed);
         }
     }
     return parsed;
