@@ -111,6 +111,38 @@ int headerLevel(std::FILE* file, std::int64_t count) {
     return 0;
 }
 
+void checkFileSize(const std::filesystem::path& path, LibraryCheck& check) {
+    std::error_code error;
+    const auto size = static_cast<std::int64_t>(std::filesystem::file_size(path, error));
+    const std::int64_t expected = library::kHeaderSize + check.recordCount * library::kRecordSize;
+    if (!error && size != expected) {
+        check.problems.push_back("the file has " + std::to_string(size) + " bytes; a header and " +
+                                 std::to_string(check.recordCount) + " records take " +
+                                 std::to_string(expected));
+    }
+}
+
+// Every record's own problems, and records whose givens repeat an earlier one.
+void checkRecords(std::FILE* file, LibraryCheck& check) {
+    std::map<std::array<std::uint8_t, kCells>, std::int64_t> firstWithGivens;
+    for (std::int64_t index = 0; index < check.recordCount; ++index) {
+        library::PuzzleRecord record;
+        if (!library::readPuzzleRecord(file, index, record)) {
+            check.problems.push_back("records " + std::to_string(index) + ".." +
+                                     std::to_string(check.recordCount - 1) + " are missing");
+            return;
+        }
+        const std::string prefix = "record " + std::to_string(index) + ": ";
+        for (const std::string& problem : recordProblems(record, check.level)) {
+            check.problems.push_back(prefix + problem);
+        }
+        const auto [first, added] = firstWithGivens.emplace(record.givens, index);
+        if (!added) {
+            check.problems.push_back(prefix + "repeats record " + std::to_string(first->second));
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> recordProblems(const library::PuzzleRecord& record, int fileLevel) {
@@ -135,8 +167,8 @@ LibraryCheck checkLibrary(const std::filesystem::path& path) {
     const library::LibraryFile file = library::openPuzzleLibrary(path);
     if (!file) {
         check.problems.push_back(
-            "not a puzzle library: the header is not \"SDKU\", version 1, level 1..4, record size "
-            "164");
+            "not a puzzle library: the header is not \"SDKU\", version 1, level 1..4, record "
+            "size 164");
         return check;
     }
     check.readable = true;
@@ -147,31 +179,8 @@ LibraryCheck checkLibrary(const std::filesystem::path& path) {
                                  std::to_string(check.recordCount) + ")");
         return check;
     }
-    std::error_code error;
-    const auto size = static_cast<std::int64_t>(std::filesystem::file_size(path, error));
-    const std::int64_t expected = library::kHeaderSize + check.recordCount * library::kRecordSize;
-    if (!error && size != expected) {
-        check.problems.push_back("the file has " + std::to_string(size) + " bytes; a header and " +
-                                 std::to_string(check.recordCount) + " records take " +
-                                 std::to_string(expected));
-    }
-    std::map<std::array<std::uint8_t, kCells>, std::int64_t> firstWithGivens;
-    for (std::int64_t index = 0; index < check.recordCount; ++index) {
-        library::PuzzleRecord record;
-        if (!library::readPuzzleRecord(file.get(), index, record)) {
-            check.problems.push_back("records " + std::to_string(index) + ".." +
-                                     std::to_string(check.recordCount - 1) + " are missing");
-            break;
-        }
-        const std::string prefix = "record " + std::to_string(index) + ": ";
-        for (const std::string& problem : recordProblems(record, check.level)) {
-            check.problems.push_back(prefix + problem);
-        }
-        const auto [first, added] = firstWithGivens.emplace(record.givens, index);
-        if (!added) {
-            check.problems.push_back(prefix + "repeats record " + std::to_string(first->second));
-        }
-    }
+    checkFileSize(path, check);
+    checkRecords(file.get(), check);
     return check;
 }
 
