@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -15,19 +16,17 @@ const char* const kTargetName = "logo_png";
 
 namespace {
 
-// IHDR follows the 8-byte signature and the chunk's length and type.
-constexpr std::size_t kWidthOffset = 16;
-constexpr std::size_t kHeightOffset = 20;
 constexpr int kMaxSide = 4096;
+constexpr std::size_t kSignatureSize = 8;
+constexpr std::size_t kChunkFraming = 12;  // length, type, CRC
+constexpr std::size_t kTypeOffset = 4;
+constexpr std::size_t kDataOffset = 8;
 
 std::uint32_t bigEndian32(std::span<const std::uint8_t> bytes, std::size_t offset) {
     std::uint32_t value = 0;
     for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | bytes[offset + i];
     return value;
 }
-
-constexpr std::size_t kSignatureSize = 8;
-constexpr std::size_t kChunkFraming = 12;  // length, type, CRC
 
 void putBigEndian32(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint32_t value) {
     for (std::size_t i = 0; i < 4; ++i) {
@@ -45,11 +44,33 @@ std::vector<std::uint8_t> withCorrectCrcs(std::span<const std::uint8_t> input) {
         const std::size_t length = bigEndian32(bytes, at);
         if (length > bytes.size() - at - kChunkFraming) break;
         const std::size_t typeAndData = 4 + length;
-        const auto crc = crc32(0, bytes.data() + at + 4, static_cast<uInt>(typeAndData));
-        putBigEndian32(bytes, at + 4 + typeAndData, static_cast<std::uint32_t>(crc));
+        const auto crc = crc32(0, bytes.data() + at + kTypeOffset, static_cast<uInt>(typeAndData));
+        putBigEndian32(bytes, at + kTypeOffset + typeAndData, static_cast<std::uint32_t>(crc));
         at += kChunkFraming + length;
     }
     return bytes;
+}
+
+struct Size {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+};
+
+// Width and height from the first whole IHDR chunk.  libpng lets unknown
+// ancillary chunks come before it, so it is looked for rather than assumed first.
+bool headerSize(std::span<const std::uint8_t> bytes, Size& size) {
+    constexpr std::size_t kHeaderDataSize = 13;
+    for (std::size_t at = kSignatureSize; at + kChunkFraming <= bytes.size();) {
+        const std::size_t length = bigEndian32(bytes, at);
+        if (length > bytes.size() - at - kChunkFraming) return false;
+        const auto type = bytes.subspan(at + kTypeOffset, 4);
+        if (length == kHeaderDataSize && std::equal(type.begin(), type.end(), "IHDR")) {
+            size = {bigEndian32(bytes, at + kDataOffset), bigEndian32(bytes, at + kDataOffset + 4)};
+            return true;
+        }
+        at += kChunkFraming + length;
+    }
+    return false;
 }
 
 void checkDecoded(std::span<const std::uint8_t> input) {
@@ -59,9 +80,10 @@ void checkDecoded(std::span<const std::uint8_t> input) {
     FUZZ_EXPECT(image.format() == QImage::Format_RGBA8888);
     FUZZ_EXPECT(image.width() >= 1 && image.width() <= kMaxSide);
     FUZZ_EXPECT(image.height() >= 1 && image.height() <= kMaxSide);
-    FUZZ_EXPECT(input.size() >= kHeightOffset + 4);
-    FUZZ_EXPECT(bigEndian32(input, kWidthOffset) == static_cast<std::uint32_t>(image.width()));
-    FUZZ_EXPECT(bigEndian32(input, kHeightOffset) == static_cast<std::uint32_t>(image.height()));
+    Size size;
+    FUZZ_EXPECT(headerSize(input, size));
+    FUZZ_EXPECT(size.width == static_cast<std::uint32_t>(image.width()));
+    FUZZ_EXPECT(size.height == static_cast<std::uint32_t>(image.height()));
     // Touch every pixel, so that a row the decoder left short shows up under the sanitizers.
     std::uint32_t sum = 0;
     for (int y = 0; y < image.height(); ++y) {
