@@ -2,12 +2,18 @@
 # Builds the Debian package, installs it, starts the installed English edition
 # under a virtual X server, checks from outside that it dealt its first puzzle
 # from the installed libraries, then removes the package again.
+#   check-package.sh [BUILD_DIR]   packages a build tree configured with the
+#                                  /usr prefix, else builds one of its own
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build="$root/build-package"
+build=${1:-"$root/build-package"}
 
-"$root/scripts/setup.sh" "$build" -DCMAKE_INSTALL_PREFIX=/usr \
-  -DSUDOKU_BUILD_TESTS=OFF -DSUDOKU_BUILD_BENCHMARKS=OFF
+if [ $# -eq 0 ]; then
+  "$root/scripts/setup.sh" "$build" -DCMAKE_INSTALL_PREFIX=/usr \
+    -DSUDOKU_BUILD_TESTS=OFF -DSUDOKU_BUILD_BENCHMARKS=OFF
+fi
+prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
+[ "$prefix" = /usr ] || { echo "$build is configured for $prefix, not /usr"; exit 1; }
 (cd "$build" && cpack -G DEB)
 deb=$(ls "$build"/sudoku_*.deb)
 echo "Package: $deb"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test headless, twice: a normal build with
-# warnings as errors, and an AddressSanitizer + UndefinedBehaviorSanitizer build.
+# Sets up, builds and runs every test headless: a normal build with warnings as
+# errors (also packaged, installed, started and removed again as a Debian
+# package), then an AddressSanitizer + UndefinedBehaviorSanitizer build.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 export QT_QPA_PLATFORM=offscreen
@@ -12,5 +13,11 @@ run_suite() {
   ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" --timeout 600
 }
 
-run_suite "$root/build" -DSUDOKU_WERROR=ON
-run_suite "$root/build-sanitize" -DSUDOKU_WERROR=ON -DSUDOKU_SANITIZE=ON
+# The /usr prefix makes the normal build the one the Debian package is made from.
+run_suite "$root/build" -DSUDOKU_WERROR=ON -DCMAKE_INSTALL_PREFIX=/usr
+"$root/scripts/check-package.sh" "$root/build"
+
+# Unoptimised, so the instrumented build stays quick; GCC's flow warnings are
+# unreliable under the sanitizers, so they are not errors here.
+run_suite "$root/build-sanitize" -DSUDOKU_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
+  -DSUDOKU_BUILD_BENCHMARKS=OFF
