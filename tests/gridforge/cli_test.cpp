@@ -186,6 +186,9 @@ struct UsageCase {
     const char* errMentions;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const UsageCase& usage, std::ostream* out) { *out << usage.name; }
+
 class UsageErrors : public ::testing::TestWithParam<UsageCase> {};
 
 TEST_P(UsageErrors, ExitTwoNamingTheProblem) {
