@@ -26,11 +26,15 @@ sudo_cmd=()
 DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "$deb"
 trap 'DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" dpkg -r sudoku >/dev/null || true' EXIT
 
+# The title names the level and number only once a puzzle was dealt; a failed
+# deal leaves "Sudoku" behind a warning box.
 title=$(xvfb-run -a bash -c '
   /usr/bin/sudoku_gb & game=$!
-  window=$(timeout 30 xdotool search --sync --name "^Sudoku" | head -n 1)
-  sleep 1
-  xprop -id "$window" _NET_WM_NAME WM_NAME
+  if window=$(timeout 30 xdotool search --sync --name "^Sudoku - " | head -n 1) && [ -n "$window" ]; then
+    xprop -id "$window" WM_NAME
+  else
+    for w in $(xdotool search --pid "$game"); do xprop -id "$w" WM_NAME; done
+  fi
   kill "$game"; wait "$game" 2>/dev/null || true')
 echo "Installed game window: $title"
 grep -q 'Sudoku - Easy #[0-9]' <<<"$title" || { echo "first puzzle was not dealt"; exit 1; }
