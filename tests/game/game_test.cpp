@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/commands.h"
-#include "library/library_writer.h"
 #include "recording_view.h"
-#include "support/temp_directory.h"
+#include "support/puzzle_fixture.h"
 
 namespace {
 
@@ -13,35 +12,16 @@ using game::Game;
 using game::GameState;
 using Events = std::vector<std::string>;
 
-// A valid solved grid: each row is the one above shifted by three (one within a band).
-std::uint8_t solvedDigit(int position) {
-    const int row = position / 9, column = position % 9;
-    return static_cast<std::uint8_t>((row * 3 + row / 3 + column) % 9 + 1);
-}
+using fixture::solutionOf;
+using fixture::wrongDigitFor;
 
-// Givens on every cell whose position is a multiple of three; the record's
-// given count tags it so tests can tell records apart.
 library::PuzzleRecord puzzleRecord(std::uint8_t tag, std::uint8_t technique = 8) {
-    library::PuzzleRecord record;
-    for (int position = 0; position < 81; ++position) {
-        record.solution[position] = solvedDigit(position);
-        if (position % 3 == 0) record.givens[position] = solvedDigit(position);
-    }
-    record.givenCount = tag;
-    record.hardestTechnique = technique;
-    return record;
+    return fixture::record(tag, technique);
 }
 
 constexpr std::int64_t kOpenCell = 2;   // position 1, empty in the fixture
 constexpr std::int64_t kOtherOpen = 3;  // position 2
 constexpr std::int64_t kGivenCell = 1;  // position 0
-
-std::int64_t solutionOf(std::int64_t cell) {
-    return solvedDigit(static_cast<int>(cell - 1));
-}
-std::int64_t wrongDigitFor(std::int64_t cell) {
-    return solutionOf(cell) % 9 + 1;
-}
 
 bool sameState(const GameState& a, const GameState& b) {
     return a.values == b.values && a.kinds == b.kinds && a.wrongMarks == b.wrongMarks &&
@@ -61,14 +41,14 @@ class GameTest : public ::testing::Test {
               random,
               {programDir.path(), fallbackDir.path()}};
 
-    void writeLibrary(int level, const std::vector<library::PuzzleRecord>& records) {
-        const auto bytes = library::encodeLibrary(static_cast<std::uint8_t>(level), records);
-        programDir.write(library::puzzleFileName(level), bytes);
+    void writeLibrary(int level, const std::vector<std::uint8_t>& tags,
+                      std::uint8_t technique = 8) {
+        fixture::writeLibrary(programDir, level, tags, technique);
     }
 
     // Deals the single-record Easy library and forgets what that showed.
     void dealEasy() {
-        writeLibrary(1, {puzzleRecord(27)});
+        writeLibrary(1, {27});
         view.checked = 1;
         game::startNewPuzzle(game);
         ASSERT_EQ(game.state.puzzleLoaded, 1);
@@ -96,7 +76,7 @@ const std::string kCongratulation =
     "message information [Sudoku] Congratulations, the puzzle is solved!";
 
 TEST_F(GameTest, WithoutAPuzzleNothingReacts) {
-    writeLibrary(2, {puzzleRecord(1)});  // present but never dealt
+    writeLibrary(2, {1});  // present but never dealt
     type(kOpenCell, 5);
     game::onCheck(game);
     game::onHint(game);
@@ -106,7 +86,7 @@ TEST_F(GameTest, WithoutAPuzzleNothingReacts) {
 }
 
 TEST_F(GameTest, DealLoadsTheRecordAndLabelsTheWindow) {
-    writeLibrary(3, {puzzleRecord(27, 9)});
+    writeLibrary(3, {27}, 9);
     view.checked = 3;
     select(kGivenCell + 40);
     game::startNewPuzzle(game);
@@ -126,9 +106,7 @@ TEST_F(GameTest, DealLoadsTheRecordAndLabelsTheWindow) {
 }
 
 TEST_F(GameTest, TitleNumberIsTheRecordIndexPlusOne) {
-    std::vector<library::PuzzleRecord> records;
-    for (std::uint8_t i = 0; i < 5; ++i) records.push_back(puzzleRecord(i));
-    writeLibrary(1, records);
+    writeLibrary(1, {0, 1, 2, 3, 4});
     for (int deal = 0; deal < 20; ++deal) {
         game::startNewPuzzle(game);
         const auto events = view.take();
@@ -139,7 +117,7 @@ TEST_F(GameTest, TitleNumberIsTheRecordIndexPlusOne) {
 }
 
 TEST_F(GameTest, UnknownTechniqueShowsADash) {
-    writeLibrary(1, {puzzleRecord(30, 0)});
+    writeLibrary(1, {30}, 0);
     game::startNewPuzzle(game);
     EXPECT_EQ(view.take()[1], "info 30 given digits\nHardest technique:\n-");
 }
@@ -184,13 +162,13 @@ TEST_F(GameTest, FileBesideTheProgramWinsOverTheFallback) {
     fallbackDir.write("makkelijk.sdb", library::encodeLibrary(1, std::vector{puzzleRecord(11)}));
     game::startNewPuzzle(game);
     EXPECT_EQ(game.state.record.givenCount, 11) << "the fallback serves when nothing is beside";
-    writeLibrary(1, {puzzleRecord(22)});
+    writeLibrary(1, {22});
     game::startNewPuzzle(game);
     EXPECT_EQ(game.state.record.givenCount, 22);
 }
 
 TEST_F(GameTest, LevelOptionsDealOnlyForAnotherLevel) {
-    writeLibrary(1, {puzzleRecord(1)});
+    writeLibrary(1, {1});
     game::onLevelOption(game, 1);  // nothing dealt yet: even the checked level deals
     EXPECT_EQ(game.state.currentLevel, 1);
     view.take();
@@ -204,7 +182,7 @@ TEST_F(GameTest, LevelOptionsDealOnlyForAnotherLevel) {
     game::onLevelOption(game, 2);
     EXPECT_EQ(view.take().size(), 1u);
     EXPECT_EQ(game.state.currentLevel, 1);
-    writeLibrary(2, {puzzleRecord(2)});
+    writeLibrary(2, {2});
     game::onLevelOption(game, 2);
     EXPECT_EQ(game.state.currentLevel, 2);
 }
@@ -301,7 +279,7 @@ TEST_F(GameTest, CheckReportInDutch) {
                text::textCatalogue(text::LanguageEdition::Dutch),
                random,
                {programDir.path(), fallbackDir.path()}};
-    writeLibrary(1, {puzzleRecord(27)});
+    writeLibrary(1, {27});
     game::startNewPuzzle(dutch);
     view.take();
     game::onCheck(dutch);
