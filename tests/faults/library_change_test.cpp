@@ -13,6 +13,7 @@
 #include "game/game.h"
 #include "library/library_writer.h"
 #include "recording_view.h"
+#include "support/puzzle_fixture.h"
 #include "support/temp_directory.h"
 
 namespace {
@@ -26,22 +27,11 @@ const char* const kEasyFile = "makkelijk.sdb";
 const std::string kMissingWarning =
     "message warning [Sudoku] Puzzle file makkelijk.sdb not found.\nRun gridforge first.";
 
-// A valid solved grid: each row is the one above shifted by three (one within a band).
-std::uint8_t solvedDigit(int position) {
-    const int row = position / 9, column = position % 9;
-    return static_cast<std::uint8_t>((row * 3 + row / 3 + column) % 9 + 1);
-}
+constexpr std::uint8_t kHiddenSingle = 2;
 
 // The given count carries a tag, so that a test can tell which record was dealt.
 library::PuzzleRecord taggedRecord(std::uint8_t tag) {
-    library::PuzzleRecord record;
-    for (int position = 0; position < 81; ++position) {
-        record.solution[position] = solvedDigit(position);
-        if ((position + tag) % 3 == 0) record.givens[position] = solvedDigit(position);
-    }
-    record.givenCount = tag;
-    record.hardestTechnique = 2;
-    return record;
+    return fixture::record(tag, kHiddenSingle);
 }
 
 std::vector<std::uint8_t> libraryOf(std::uint8_t tag) {

@@ -12,6 +12,7 @@
 #include "app/game_app.h"
 #include "app/main_window.h"
 #include "app/ui_support.h"
+#include "support/puzzle_fixture.h"
 
 namespace {
 
