@@ -27,9 +27,10 @@ DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "$deb"
 trap 'DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" dpkg -r sudoku >/dev/null || true' EXIT
 
 # The title names the level and number only once a puzzle was dealt; a failed
-# deal leaves "Sudoku" behind a warning box.
+# deal leaves "Sudoku" behind a warning box.  The game needs a real X window
+# here, whatever platform the tests chose.
 title=$(xvfb-run -a bash -c '
-  /usr/bin/sudoku_gb & game=$!
+  QT_QPA_PLATFORM=xcb /usr/bin/sudoku_gb & game=$!
   if window=$(timeout 30 xdotool search --sync --name "^Sudoku - " | head -n 1) && [ -n "$window" ]; then
     xprop -id "$window" WM_NAME
   else
