@@ -21,3 +21,6 @@ run_suite "$root/build" -DSUDOKU_WERROR=ON -DCMAKE_INSTALL_PREFIX=/usr
 # unreliable under the sanitizers, so they are not errors here.
 run_suite "$root/build-sanitize" -DSUDOKU_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
   -DSUDOKU_BUILD_BENCHMARKS=OFF
+
+# Every fuzz target for about a minute, in a clang build of its own.
+"$root/scripts/fuzz.sh" --ci
