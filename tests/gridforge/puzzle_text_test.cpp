@@ -65,7 +65,8 @@ TEST(PuzzleText, FormatsEmptyCellsAsDotsAndReadsBack) {
     EXPECT_EQ(parsePuzzleLine(text).grid, grid);
 }
 
-constexpr std::array<OptionSpec, 3> kSpecs{{{"--count", true}, {"--all", false}, {"--seed", true}}};
+constexpr std::array<OptionDefinition, 3> kSpecs{
+    {{"--count", true}, {"--all", false}, {"--seed", true}}};
 
 ParsedArguments parse(std::initializer_list<std::string> words) {
     const std::vector<std::string> args(words);

@@ -9,10 +9,11 @@
 namespace gridforge {
 namespace {
 
-const OptionSpec* findSpec(std::span<const OptionSpec> specs, std::string_view name) {
-    const auto found = std::find_if(specs.begin(), specs.end(),
-                                    [&](const OptionSpec& s) { return s.name == name; });
-    return found == specs.end() ? nullptr : &*found;
+const OptionDefinition* findDefinition(std::span<const OptionDefinition> definitions,
+                                       std::string_view name) {
+    const auto found = std::find_if(definitions.begin(), definitions.end(),
+                                    [&](const OptionDefinition& s) { return s.name == name; });
+    return found == definitions.end() ? nullptr : &*found;
 }
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
@@ -44,18 +45,18 @@ namespace {
 // Reads the option at args[i] (and its value, advancing i); an error message
 // when it is unknown or its value is missing or unwanted.
 std::string readOption(std::span<const std::string> args, std::size_t& i,
-                       std::span<const OptionSpec> specs, ParsedArguments& parsed) {
+                       std::span<const OptionDefinition> definitions, ParsedArguments& parsed) {
     const std::string_view arg = args[i];
     const auto equals = arg.find('=');
     const std::string name(arg.substr(0, equals));
-    const OptionSpec* spec = findSpec(specs, name);
-    if (spec == nullptr) return "unknown option '" + name + "'";
+    const OptionDefinition* definition = findDefinition(definitions, name);
+    if (definition == nullptr) return "unknown option '" + name + "'";
     const bool inlineValue = equals != std::string_view::npos;
-    if (!spec->takesValue && inlineValue) return "option " + name + " takes no value";
+    if (!definition->takesValue && inlineValue) return "option " + name + " takes no value";
     std::string value;
     if (inlineValue) {
         value = arg.substr(equals + 1);
-    } else if (spec->takesValue) {
+    } else if (definition->takesValue) {
         if (i + 1 == args.size()) return "option " + name + " needs a value";
         value = args[++i];
     }
@@ -66,7 +67,7 @@ std::string readOption(std::span<const std::string> args, std::size_t& i,
 }  // namespace
 
 ParsedArguments parseArguments(std::span<const std::string> args,
-                               std::span<const OptionSpec> specs) {
+                               std::span<const OptionDefinition> definitions) {
     ParsedArguments parsed;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size() && parsed.error.empty(); ++i) {
@@ -78,7 +79,7 @@ ParsedArguments parseArguments(std::span<const std::string> args,
         } else if (arg == "--help" || arg == "-h") {
             parsed.help = true;
         } else {
-            parsed.error = readOption(args, i, specs, parsed);
+            parsed.error = readOption(args, i, definitions, parsed);
         }
     }
     return parsed;

@@ -12,7 +12,7 @@
 
 namespace gridforge {
 
-struct OptionSpec {
+struct OptionDefinition {
     std::string_view name;  // with its dashes, e.g. "--count"
     bool takesValue = false;
 };
@@ -30,7 +30,7 @@ struct ParsedArguments {
 // Reads "--name value", "--name=value", flags, "-" (standard input) and
 // positional words; "--" ends the options.  "--help" and "-h" set help.
 ParsedArguments parseArguments(std::span<const std::string> args,
-                               std::span<const OptionSpec> specs);
+                               std::span<const OptionDefinition> definitions);
 
 // A decimal whole number within [low, high]; none for anything else.
 std::optional<std::int64_t> parseInteger(std::string_view text, std::int64_t low,

@@ -42,7 +42,7 @@ Exit status: 0 success; 1 the file could not be read or an index is out of
 range; 2 the command line was wrong.
 )";
 
-constexpr std::array<OptionSpec, 1> kShowOptions{{{"--solution", false}}};
+constexpr std::array<OptionDefinition, 1> kShowOptions{{{"--solution", false}}};
 
 std::string levelName(int level) {
     return text::textCatalogue(text::LanguageEdition::English).levelName(level);

@@ -76,21 +76,21 @@ Options:
 Exit status: 0 success; 2 the command line was wrong.
 )";
 
-constexpr std::array<OptionSpec, 9> kGenerateOptions{{{"--level", true},
-                                                      {"--out", true},
-                                                      {"--all", false},
-                                                      {"--dir", true},
-                                                      {"--count", true},
-                                                      {"--seed", true},
-                                                      {"--jobs", true},
-                                                      {"--symmetric", false},
-                                                      {"--quiet", false}}};
+constexpr std::array<OptionDefinition, 9> kGenerateOptions{{{"--level", true},
+                                                            {"--out", true},
+                                                            {"--all", false},
+                                                            {"--dir", true},
+                                                            {"--count", true},
+                                                            {"--seed", true},
+                                                            {"--jobs", true},
+                                                            {"--symmetric", false},
+                                                            {"--quiet", false}}};
 
-constexpr std::array<OptionSpec, 5> kMinimalOptions{{{"--count", true},
-                                                     {"--seed", true},
-                                                     {"--jobs", true},
-                                                     {"--symmetric", false},
-                                                     {"--quiet", false}}};
+constexpr std::array<OptionDefinition, 5> kMinimalOptions{{{"--count", true},
+                                                           {"--seed", true},
+                                                           {"--jobs", true},
+                                                           {"--symmetric", false},
+                                                           {"--quiet", false}}};
 
 // What both generating commands read from their options.
 struct RunSettings {

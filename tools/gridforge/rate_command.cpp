@@ -51,7 +51,7 @@ Exit status: 0 success; 1 a malformed line or unreadable input; 2 the command
 line was wrong.
 )";
 
-constexpr std::array<OptionSpec, 1> kRateOptions{{{"--max-level", true}}};
+constexpr std::array<OptionDefinition, 1> kRateOptions{{{"--max-level", true}}};
 
 std::string joinedSteps(const std::vector<int>& steps) {
     if (steps.empty()) return "-";
