@@ -10,9 +10,6 @@
 #include <QRadioButton>
 #include <memory>
 
-#include "app/app_fonts.h"
-#include "app/artwork.h"
-#include "app/game_app.h"
 #include "board/board_canvas.h"
 #include "board/board_geometry.h"
 #include "board/board_painter.h"
@@ -32,14 +29,7 @@ class MainWindowTest : public ::testing::Test {
     std::unique_ptr<app::MainWindow> window;
 
     void start(LanguageEdition edition = LanguageEdition::English) {
-        window = std::make_unique<app::MainWindow>(
-            app::MainWindowSetup{text::textCatalogue(edition),
-                                 edition,
-                                 random,
-                                 {programDir.path(), fallbackDir.path()},
-                                 app::makeDigitFont(),
-                                 app::logoPng()});
-        app::startGame(*window);
+        window = startTestWindow(edition, random, programDir, fallbackDir);
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }

@@ -1,5 +1,5 @@
-// Helpers for driving the game window: a closer for modal windows that records
-// message boxes.
+// Helpers for driving the game window: the window as the program builds it,
+// and a closer for modal windows that records message boxes.
 #pragma once
 
 #include <QAbstractButton>
@@ -8,8 +8,13 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "app/app_fonts.h"
+#include "app/artwork.h"
+#include "app/game_app.h"
+#include "app/main_window.h"
 #include "board/qt_application.h"
 #include "support/puzzle_fixture.h"
 
@@ -61,3 +66,20 @@ class ModalCloser {
     QTimer timer_;
     bool busy_ = false;
 };
+
+// A game window built and started as the program does it, reading its
+// libraries from the two test directories.
+inline std::unique_ptr<app::MainWindow> startTestWindow(text::LanguageEdition edition,
+                                                        core::RandomSource& random,
+                                                        const TempDirectory& programDir,
+                                                        const TempDirectory& fallbackDir) {
+    auto window = std::make_unique<app::MainWindow>(
+        app::MainWindowSetup{text::textCatalogue(edition),
+                             edition,
+                             random,
+                             {programDir.path(), fallbackDir.path()},
+                             app::makeDigitFont(),
+                             app::logoPng()});
+    app::startGame(*window);
+    return window;
+}

@@ -7,10 +7,6 @@
 
 #include <QPushButton>
 
-#include "app/app_fonts.h"
-#include "app/artwork.h"
-#include "app/game_app.h"
-#include "app/main_window.h"
 #include "app/ui_support.h"
 #include "support/puzzle_fixture.h"
 
@@ -31,14 +27,7 @@ class WindowLeakTest : public ::testing::Test {
 
     void SetUp() override {
         fixture::writeLibrary(programDir, kEasy, {10, 11, 12, 13, 14, 15, 16, 17});
-        window = std::make_unique<app::MainWindow>(
-            app::MainWindowSetup{text::textCatalogue(text::LanguageEdition::English),
-                                 text::LanguageEdition::English,
-                                 random,
-                                 {programDir.path(), fallbackDir.path()},
-                                 app::makeDigitFont(),
-                                 app::logoPng()});
-        app::startGame(*window);
+        window = startTestWindow(text::LanguageEdition::English, random, programDir, fallbackDir);
         ASSERT_EQ(window->game().state.puzzleLoaded, 1);
     }
 
