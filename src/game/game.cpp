@@ -58,13 +58,13 @@ void giveHint(Game& game) {
     if (state.kinds[slot(selected)] != kGiven && isWrongOrEmpty(state, selected)) {
         revealCell(state, selected);
     } else {
-        std::vector<std::int64_t> candidates;
+        std::vector<std::int64_t> wrongOrEmpty;
         for (std::int64_t cell = kFirstCell; cell <= kLastCell; ++cell) {
-            if (isWrongOrEmpty(state, cell)) candidates.push_back(cell);
+            if (isWrongOrEmpty(state, cell)) wrongOrEmpty.push_back(cell);
         }
-        if (candidates.empty()) return;  // the grid is already correct
-        const auto pick = game.random.below(static_cast<std::int64_t>(candidates.size()));
-        state.selectedCell = candidates[static_cast<std::size_t>(pick)];
+        if (wrongOrEmpty.empty()) return;  // the grid is already correct
+        const auto pick = game.random.below(static_cast<std::int64_t>(wrongOrEmpty.size()));
+        state.selectedCell = wrongOrEmpty[static_cast<std::size_t>(pick)];
         revealCell(state, state.selectedCell);
     }
     game.view.repaintBoard();
