@@ -5,6 +5,8 @@
 #include <array>
 #include <system_error>
 
+#include "library/platform_file.h"
+
 namespace library {
 namespace {
 
@@ -33,10 +35,6 @@ std::int32_t readSigned32(std::FILE* file) {
     return static_cast<std::int32_t>(value);
 }
 
-bool seekTo(std::FILE* file, std::int64_t offset) {
-    return fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0;
-}
-
 bool isNonEmptyRegularFile(const std::filesystem::path& path) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return false;
@@ -57,7 +55,7 @@ LibraryFile openPuzzleLibrary(const std::filesystem::path& path) {
     std::error_code error;
     // fopen succeeds on a directory under Linux; only regular files are libraries.
     if (!std::filesystem::is_regular_file(path, error)) return nullptr;
-    LibraryFile file(std::fopen(path.c_str(), "rb"));
+    LibraryFile file(openForReading(path));
     if (file && !checkLibraryHeader(file.get())) file.reset();
     return file;
 }
