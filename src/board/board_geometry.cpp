@@ -11,8 +11,8 @@ std::int64_t scaled(double v, double uiScale) {
     return static_cast<std::int64_t>(std::round(v * uiScale));
 }
 
-double uiScaleFor(int imageWidth) {
-    return imageWidth / static_cast<double>(kCanvasUnits);
+double uiScaleFor(std::int64_t imageWidth) {
+    return static_cast<double>(imageWidth) / static_cast<double>(kCanvasUnits);
 }
 
 }  // namespace board

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "core/cell_index.h"
+
 namespace board {
 
 // The canvas is 364 x 364 logical units (1/96 inch).  The 81 cells of 40 units
@@ -18,19 +20,25 @@ inline constexpr int kCanvasUnits = 364;
 inline constexpr int kCellAreaOrigin = 2;
 inline constexpr int kCellAreaUnits = 360;
 inline constexpr int kCellUnits = 40;
-inline constexpr int kCellsPerSide = 9;
 inline constexpr int kBoxUnits = 120;
-inline constexpr int kCellsPerBox = 3;
 inline constexpr int kThinLineUnits = 1;
 inline constexpr int kThickLineUnits = 3;
 inline constexpr int kThickLineStart = 1;  // outer frame and box borders begin here
 inline constexpr int kThickLineLength = 363;
 
+// The top left corner of a cell, in logical units.
+inline constexpr double cellLeft(core::CellIndex cell) {
+    return static_cast<double>(kCellUnits * core::columnOf(cell) + kCellAreaOrigin);
+}
+inline constexpr double cellTop(core::CellIndex cell) {
+    return static_cast<double>(kCellUnits * core::rowOf(cell) + kCellAreaOrigin);
+}
+
 // v logical units in device pixels at uiScale (device pixels per unit): the
 // nearest whole pixel, an exact half rounded away from zero.
 std::int64_t scaled(double v, double uiScale);
 
-// Device pixels per logical unit for a canvas image of this width.
-double uiScaleFor(int imageWidth);
+// uiScale for a canvas image of this width in device pixels: width / 364.
+double uiScaleFor(std::int64_t imageWidth);
 
 }  // namespace board

@@ -1,4 +1,5 @@
-// handleBoardEvent: selection by pointer and arrows, digit entry by typing.
+// handleBoardEvent and hit-testing: selection by pointer and arrows, digit
+// entry by typing.
 #include "board/board_input.h"
 
 #include <cmath>
@@ -11,16 +12,7 @@ namespace {
 constexpr int kCharSpace = 32;
 constexpr int kCharZero = 48;
 constexpr int kCharNine = 57;
-constexpr int kLastIndex = kCellsPerSide - 1;
-
-std::int64_t cellOf(std::int64_t row, std::int64_t column) {
-    return row * kCellsPerSide + column + 1;
-}
-
-void select(game::Game& game, std::int64_t cell) {
-    game.state.selectedCell = cell;
-    game.view.repaintBoard();
-}
+constexpr std::int64_t kOneBack = core::kBoardSide - 1;  // a step back, wrapping around
 
 // Logical units from the first cell's corner, to the nearest unit; nearbyint in
 // the default rounding mode takes an exact half to the even neighbour.
@@ -29,21 +21,21 @@ double unitsFromCellArea(double devicePixels, double uiScale) {
 }
 
 void handleKey(game::Game& game, int virtualKey) {
-    const std::int64_t selected = game.state.selectedCell;
-    std::int64_t row = (selected - 1) / kCellsPerSide;
-    std::int64_t column = (selected - 1) % kCellsPerSide;
+    const core::CellIndex selected = game.state.selectedCell;
+    std::int64_t row = core::rowOf(selected);
+    std::int64_t column = core::columnOf(selected);
     switch (virtualKey) {
         case vk::kLeft:
-            column = (column + kLastIndex) % kCellsPerSide;
+            column = (column + kOneBack) % core::kBoardSide;
             break;
         case vk::kRight:
-            column = (column + 1) % kCellsPerSide;
+            column = (column + 1) % core::kBoardSide;
             break;
         case vk::kUp:
-            row = (row + kLastIndex) % kCellsPerSide;
+            row = (row + kOneBack) % core::kBoardSide;
             break;
         case vk::kDown:
-            row = (row + 1) % kCellsPerSide;
+            row = (row + 1) % core::kBoardSide;
             break;
         case vk::kDelete:
         case vk::kBackspace:
@@ -52,7 +44,7 @@ void handleKey(game::Game& game, int virtualKey) {
         default:
             return;
     }
-    select(game, cellOf(row, column));
+    game::selectCell(game, core::cellOf(row, column));
 }
 
 void handleCharacter(game::Game& game, int code) {
@@ -65,20 +57,20 @@ void handleCharacter(game::Game& game, int code) {
 
 }  // namespace
 
-std::optional<std::int64_t> cellAt(double x, double y, double uiScale) {
+std::optional<core::CellIndex> cellAt(double x, double y, double uiScale) {
     const double lx = unitsFromCellArea(x, uiScale);
     const double ly = unitsFromCellArea(y, uiScale);
     // A NaN fails these tests as well.
     const bool inside = lx >= 0 && lx < kCellAreaUnits && ly >= 0 && ly < kCellAreaUnits;
     if (!inside) return std::nullopt;
-    return cellOf(static_cast<std::int64_t>(ly) / kCellUnits,
-                  static_cast<std::int64_t>(lx) / kCellUnits);
+    return core::cellOf(static_cast<std::int64_t>(ly) / kCellUnits,
+                        static_cast<std::int64_t>(lx) / kCellUnits);
 }
 
-void handleBoardEvent(game::Game& game, const BoardEvent& event, double uiScale) {
+void handleBoardEvent(game::Game& game, const BoardEvent& event) {
     switch (event.kind) {
-        case BoardEventKind::LeftPress:
-            if (const auto cell = cellAt(event.x, event.y, uiScale)) select(game, *cell);
+        case BoardEventKind::CellPress:
+            game::selectCell(game, event.cell);
             break;
         case BoardEventKind::KeyPress:
             handleKey(game, event.code);

@@ -7,7 +7,7 @@ void onNewPuzzle(Game& game) {
     startNewPuzzle(game);
 }
 
-void onLevelOption(Game& game, std::int64_t level) {
+void onLevelOption(Game& game, core::Level level) {
     if (level != game.state.currentLevel) startNewPuzzle(game);
 }
 

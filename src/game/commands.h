@@ -9,7 +9,7 @@ namespace game {
 // "New puzzle": always deals.
 void onNewPuzzle(Game& game);
 // A level option was clicked: deals only when it is not the level on the board.
-void onLevelOption(Game& game, std::int64_t level);
+void onLevelOption(Game& game, core::Level level);
 // "Check": marks, reports, then focuses the board.  Inert without a puzzle.
 void onCheck(Game& game);
 // "Hint" and "Show solution": inert without a puzzle.

@@ -6,11 +6,16 @@
 namespace game {
 namespace {
 
-std::size_t slot(std::int64_t cell) {
+std::size_t slot(CellIndex cell) {
     return static_cast<std::size_t>(cell);
 }
 
 }  // namespace
+
+void selectCell(Game& game, CellIndex cell) {
+    game.state.selectedCell = cell;
+    game.view.repaintBoard();
+}
 
 void enterDigit(Game& game, std::int64_t digit) {
     GameState& state = game.state;
@@ -26,7 +31,7 @@ void enterDigit(Game& game, std::int64_t digit) {
 }
 
 bool isSolved(const GameState& state) {
-    for (std::int64_t cell = kFirstCell; cell <= kLastCell; ++cell) {
+    for (CellIndex cell = kFirstCell; cell <= kLastCell; ++cell) {
         if (isWrongOrEmpty(state, cell)) return false;
     }
     return true;
@@ -35,7 +40,7 @@ bool isSolved(const GameState& state) {
 std::int64_t markMistakes(Game& game) {
     GameState& state = game.state;
     std::int64_t count = 0;
-    for (std::int64_t cell = kFirstCell; cell <= kLastCell; ++cell) {
+    for (CellIndex cell = kFirstCell; cell <= kLastCell; ++cell) {
         if (state.kinds[slot(cell)] != kGiven && state.values[slot(cell)] != 0 &&
             isWrongOrEmpty(state, cell)) {
             state.wrongMarks[slot(cell)] = 1;
@@ -46,7 +51,7 @@ std::int64_t markMistakes(Game& game) {
     return count;
 }
 
-void revealCell(GameState& state, std::int64_t cell) {
+void revealCell(GameState& state, CellIndex cell) {
     state.values[slot(cell)] = solutionDigit(state, cell);
     state.kinds[slot(cell)] = kRevealed;
     state.wrongMarks[slot(cell)] = 0;
@@ -54,12 +59,12 @@ void revealCell(GameState& state, std::int64_t cell) {
 
 void giveHint(Game& game) {
     GameState& state = game.state;
-    const std::int64_t selected = state.selectedCell;
+    const CellIndex selected = state.selectedCell;
     if (state.kinds[slot(selected)] != kGiven && isWrongOrEmpty(state, selected)) {
         revealCell(state, selected);
     } else {
-        std::vector<std::int64_t> wrongOrEmpty;
-        for (std::int64_t cell = kFirstCell; cell <= kLastCell; ++cell) {
+        std::vector<CellIndex> wrongOrEmpty;
+        for (CellIndex cell = kFirstCell; cell <= kLastCell; ++cell) {
             if (isWrongOrEmpty(state, cell)) wrongOrEmpty.push_back(cell);
         }
         if (wrongOrEmpty.empty()) return;  // the grid is already correct
@@ -74,19 +79,19 @@ void giveHint(Game& game) {
 void showSolution(Game& game) {
     GameState& state = game.state;
     state.solutionShown = 1;
-    for (std::int64_t cell = kFirstCell; cell <= kLastCell; ++cell) {
+    for (CellIndex cell = kFirstCell; cell <= kLastCell; ++cell) {
         if (isWrongOrEmpty(state, cell)) revealCell(state, cell);
     }
     game.view.repaintBoard();
 }
 
-std::int64_t selectedLevel(const GameView& view) {
-    const int level = view.checkedLevel();
-    return level >= library::kFirstLevel && level <= library::kLastLevel ? level : 1;
+core::Level selectedLevel(const GameView& view) {
+    const core::Level level = view.checkedLevel();
+    return core::isLevel(level) ? level : core::kEasy;
 }
 
 void startNewPuzzle(Game& game) {
-    const std::int64_t level = selectedLevel(game.view);
+    const core::Level level = selectedLevel(game.view);
     library::PuzzleRecord dealt;
     std::int64_t index = -1;
     {
@@ -103,7 +108,7 @@ void startNewPuzzle(Game& game) {
 
     GameState& state = game.state;
     state.record = dealt;
-    for (std::int64_t cell = kFirstCell; cell <= kLastCell; ++cell) {
+    for (CellIndex cell = kFirstCell; cell <= kLastCell; ++cell) {
         const std::int64_t given = dealt.givens[static_cast<std::size_t>(cell - 1)];
         state.values[slot(cell)] = given;
         state.wrongMarks[slot(cell)] = 0;

@@ -21,6 +21,9 @@ struct Game {
     library::PuzzleLocations locations;
 };
 
+// Moves the selection to a cell 1..81 and repaints, with or without a puzzle.
+void selectCell(Game& game, CellIndex cell);
+
 // Puts digit 0..9 (0 clears) into the selected cell unless it is a given or no
 // puzzle is loaded; congratulates once when that completes the grid.
 void enterDigit(Game& game, std::int64_t digit);
@@ -32,7 +35,7 @@ bool isSolved(const GameState& state);
 std::int64_t markMistakes(Game& game);
 
 // Puts the solution digit into a cell and makes it a revealed cell; no repaint.
-void revealCell(GameState& state, std::int64_t cell);
+void revealCell(GameState& state, CellIndex cell);
 
 // Reveals the selected cell when it is wrong or empty, else a random wrong or
 // empty cell (which becomes selected); nothing at all on a correct grid.
@@ -45,7 +48,7 @@ void showSolution(Game& game);
 // deal changes nothing in the state; a missing or invalid file is reported.
 void startNewPuzzle(Game& game);
 
-// The checked level option, 1 when none is checked.
-std::int64_t selectedLevel(const GameView& view);
+// The checked level option, Easy when none is checked.
+core::Level selectedLevel(const GameView& view);
 
 }  // namespace game

@@ -4,14 +4,17 @@
 #include <array>
 #include <cstdint>
 
+#include "core/cell_index.h"
+#include "core/level.h"
 #include "library/puzzle_record.h"
 
 namespace game {
 
-// Cell tables are indexed by cell 1..81 in row-major order (slot 0 unused):
-//   row = (cell - 1) / 9, column = (cell - 1) % 9, both from 0 at the top left.
-inline constexpr int kFirstCell = 1;
-inline constexpr int kLastCell = 81;
+using core::CellIndex;
+using core::kFirstCell;
+using core::kLastCell;
+
+// A cell table is indexed by CellIndex 1..81 (slot 0 unused).
 using CellTable = std::array<std::int64_t, kLastCell + 1>;
 
 // What kind of digit a cell holds.
@@ -22,20 +25,22 @@ struct GameState {
     CellTable kinds{};       // CellKind; a revealed cell stays revealed until the next deal
     CellTable wrongMarks{};  // 1 when the last Check found the cell wrong and it is untouched since
     library::PuzzleRecord record{};  // the dealt puzzle; its solution is the reference
-    std::int64_t selectedCell = 1;   // the cell digit entry and Hint act on; kept across deals
+    CellIndex selectedCell = 1;      // the cell digit entry and Hint act on; kept across deals
     std::int64_t puzzleLoaded = 0;   // 1 from the first successful deal on
     std::int64_t congratulated = 0;  // 1 once the completion message was shown for this puzzle
     std::int64_t solutionShown = 0;  // 1 once Show solution was used on this puzzle
-    std::int64_t currentLevel = 0;   // level of the puzzle on the board, 0 before the first deal
+    core::Level currentLevel = 0;    // level of the puzzle on the board, 0 before the first deal
+
+    friend bool operator==(const GameState&, const GameState&) = default;
 };
 
 // The solution digit of a cell, from the dealt record.
-inline std::int64_t solutionDigit(const GameState& state, std::int64_t cell) {
+inline std::int64_t solutionDigit(const GameState& state, CellIndex cell) {
     return state.record.solution[static_cast<std::size_t>(cell - 1)];
 }
 
 // True when the cell's value differs from its solution digit (empty cells included).
-inline bool isWrongOrEmpty(const GameState& state, std::int64_t cell) {
+inline bool isWrongOrEmpty(const GameState& state, CellIndex cell) {
     return state.values[static_cast<std::size_t>(cell)] != solutionDigit(state, cell);
 }
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/level.h"
+
 namespace game {
 
 enum class MessageIcon { None, Information, Warning };
@@ -22,7 +24,7 @@ class GameView {
     // Gives the board the keyboard focus.
     virtual void focusBoard() = 0;
     // The first checked level option 1..4, or 0 when none is checked.
-    virtual int checkedLevel() const = 0;
+    virtual core::Level checkedLevel() const = 0;
 };
 
 }  // namespace game

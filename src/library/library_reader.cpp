@@ -5,6 +5,7 @@
 #include <array>
 #include <system_error>
 
+#include "core/level.h"
 #include "library/platform_file.h"
 
 namespace library {
@@ -64,7 +65,7 @@ bool checkLibraryHeader(std::FILE* file) {
     if (!seekTo(file, 0) || readSigned32(file) != kMagic) return false;
     if (readUnsigned8(file) != kFormatVersion) return false;
     const int level = readUnsigned8(file);
-    if (level < kFirstLevel || level > kLastLevel) return false;
+    if (!core::isLevel(level)) return false;
     return readSigned16(file) == kRecordSize;
 }
 

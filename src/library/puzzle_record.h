@@ -24,8 +24,6 @@ inline constexpr std::int32_t kMagic = 0x554B4453;
 inline constexpr std::uint8_t kFormatVersion = 1;
 inline constexpr std::int16_t kRecordSize = 164;
 inline constexpr std::int64_t kHeaderSize = 16;
-inline constexpr int kFirstLevel = 1;
-inline constexpr int kLastLevel = 4;
 
 // One puzzle.  Cells are in row-major order, cell i (1..81) at index i - 1.
 //   bytes   0..80  givens            0 = empty, 1..9 = given digit

@@ -3,16 +3,17 @@
 
 #include <array>
 
+#include "core/level.h"
 #include "rater/techniques.h"
 
 namespace rater {
 namespace {
 
 constexpr TechniqueCode kNoTechnique = 0;
-constexpr int kEasy = 1;
-constexpr int kMedium = 2;
-constexpr int kHard = 3;
-constexpr int kExpert = 4;
+using core::kEasy;
+using core::kExpert;
+using core::kHard;
+using core::kMedium;
 
 struct Rung {
     TechniqueCode code;

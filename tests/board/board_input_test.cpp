@@ -1,12 +1,11 @@
-// handleBoardEvent: hit-testing by the board's rounding at several scales,
-// arrow keys with wrap-around, and which characters and keys enter digits.
+// The board input: hit-testing by the board's rounding at several scales,
+// presses and arrow keys moving the selection through the game, and which
+// characters and keys enter digits.
 #include "board/board_input.h"
 
 #include <gtest/gtest.h>
 
-#include "board/board_keys.h"
 #include "game/recording_view.h"
-#include "qt_application.h"
 
 namespace {
 
@@ -31,15 +30,6 @@ TEST(BoardHitTest, PointerToCellAtEachScale) {
     }
 }
 
-TEST(BoardKeys, OnlyTheBoardsKeysHaveVirtualKeyCodes) {
-    const std::pair<int, int> cases[] = {
-        {Qt::Key_Left, 37},   {Qt::Key_Up, 38},       {Qt::Key_Right, 39}, {Qt::Key_Down, 40},
-        {Qt::Key_Delete, 46}, {Qt::Key_Backspace, 8}, {Qt::Key_5, 0},      {Qt::Key_Space, 0},
-        {Qt::Key_Return, 0},  {Qt::Key_Home, 0},
-    };
-    for (const auto& [qtKey, virtualKey] : cases) EXPECT_EQ(board::virtualKeyOf(qtKey), virtualKey);
-}
-
 class BoardInput : public ::testing::Test {
   protected:
     RecordingView view;
@@ -54,9 +44,7 @@ class BoardInput : public ::testing::Test {
         game.state.kinds[1] = game::kGiven;
         game.state.values[1] = 1;
     }
-    void handle(const BoardEvent& event, double uiScale = 1.0) {
-        board::handleBoardEvent(game, event, uiScale);
-    }
+    void handle(const BoardEvent& event) { board::handleBoardEvent(game, event); }
 };
 
 TEST_F(BoardInput, ArrowsMoveWithinTheRowOrColumnAndWrap) {
@@ -82,13 +70,16 @@ TEST_F(BoardInput, ArrowsMoveWithinTheRowOrColumnAndWrap) {
     }
 }
 
-TEST_F(BoardInput, PressSelectsInsideTheCellAreaOnly) {
-    handle(BoardEvent::leftPress(720, 100), 2.0);
-    EXPECT_EQ(game.state.selectedCell, 18);
-    EXPECT_EQ(view.take(), std::vector<std::string>{"repaint"});
-    handle(BoardEvent::leftPress(1, 100));
-    EXPECT_EQ(game.state.selectedCell, 18);
-    EXPECT_TRUE(view.take().empty());
+TEST_F(BoardInput, PressSelectsItsCellWithOrWithoutAPuzzle) {
+    for (const bool loaded : {false, true}) {
+        game.state.puzzleLoaded = loaded ? 1 : 0;
+        handle(BoardEvent::press(18));
+        EXPECT_EQ(game.state.selectedCell, 18);
+        EXPECT_EQ(view.take(), std::vector<std::string>{"repaint"});
+        handle(BoardEvent::press(1));
+        EXPECT_EQ(game.state.selectedCell, 1);
+        EXPECT_EQ(view.take(), std::vector<std::string>{"repaint"});
+    }
 }
 
 TEST_F(BoardInput, CharactersAndClearingKeysEnterDigits) {
@@ -109,7 +100,9 @@ TEST_F(BoardInput, CharactersAndClearingKeysEnterDigits) {
         {BoardEvent::character('/'), 4},
         {BoardEvent::character(':'), 4},
         {BoardEvent::keyPress('5'), 4},
-        {BoardEvent::keyPress(13), 4},
+        {BoardEvent::keyPress(13), 4},  // Return
+        {BoardEvent::keyPress(9), 4},   // Tab
+        {BoardEvent::character(9), 4},
     };
     for (const Case& c : cases) {
         game.state.selectedCell = 2;

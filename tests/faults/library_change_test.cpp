@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 using Events = std::vector<std::string>;
 using game::GameState;
 
-constexpr int kEasy = 1;
+using core::kEasy;
 const char* const kEasyFile = "makkelijk.sdb";
 const std::string kMissingWarning =
     "message warning [Sudoku] Puzzle file makkelijk.sdb not found.\nRun gridforge first.";
@@ -43,13 +43,6 @@ Events dealEvents(std::uint8_t tag) {
     return {"title Sudoku - Easy #1",
             "info " + std::to_string(tag) + " given digits\nHardest technique:\nHidden single",
             "repaint", "focus"};
-}
-
-bool sameState(const GameState& a, const GameState& b) {
-    return a.values == b.values && a.kinds == b.kinds && a.wrongMarks == b.wrongMarks &&
-           a.record == b.record && a.selectedCell == b.selectedCell &&
-           a.puzzleLoaded == b.puzzleLoaded && a.congratulated == b.congratulated &&
-           a.solutionShown == b.solutionShown && a.currentLevel == b.currentLevel;
 }
 
 // Beside the program and in the fallback directory.
@@ -197,11 +190,11 @@ TEST_P(LibraryChangeTest, NextDealFollowsTheFileAsItIsNow) {
             break;
         case Outcome::Warns:
             EXPECT_EQ(view.take(), Events{kMissingWarning});
-            EXPECT_TRUE(sameState(game.state, before));
+            EXPECT_EQ(game.state, before);
             break;
         case Outcome::NothingVisible:
             EXPECT_TRUE(view.take().empty());
-            EXPECT_TRUE(sameState(game.state, before));
+            EXPECT_EQ(game.state, before);
             break;
     }
 

@@ -7,12 +7,12 @@
 
 #include <QPushButton>
 
-#include "app/ui_support.h"
+#include "qt/ui_support.h"
 #include "support/puzzle_fixture.h"
 
 namespace {
 
-constexpr int kEasy = 1;
+using core::kEasy;
 
 std::size_t heapInUse() {
     return mallinfo2().uordblks;
@@ -23,7 +23,7 @@ class WindowLeakTest : public ::testing::Test {
     TempDirectory programDir, fallbackDir;
     core::RandomSource random{31};
     ModalCloser modals;
-    std::unique_ptr<app::MainWindow> window;
+    std::unique_ptr<qt::MainWindow> window;
 
     void SetUp() override {
         fixture::writeLibrary(programDir, kEasy, {10, 11, 12, 13, 14, 15, 16, 17});

@@ -12,6 +12,7 @@
 #include <limits>
 #include <string>
 
+#include "core/level.h"
 #include "core/random_source.h"
 #include "fuzz_target.h"
 #include "library/library_reader.h"
@@ -44,8 +45,7 @@ std::uint32_t littleEndian(Bytes bytes, std::size_t offset, std::size_t width) {
 bool headerIsValid(Bytes bytes) {
     const auto level = byteAt(bytes, kLevelOffset);
     return static_cast<std::int32_t>(littleEndian(bytes, 0, 4)) == library::kMagic &&
-           byteAt(bytes, kVersionOffset) == library::kFormatVersion &&
-           level >= library::kFirstLevel && level <= library::kLastLevel &&
+           byteAt(bytes, kVersionOffset) == library::kFormatVersion && core::isLevel(level) &&
            static_cast<std::int16_t>(littleEndian(bytes, kRecordSizeOffset, 2)) ==
                library::kRecordSize;
 }

@@ -2,12 +2,11 @@
 // decoder.  A result is either no image or one that agrees with the header.
 #include <zlib.h>
 
-#include <QImage>
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
-#include "app/png_decoder.h"
+#include "artwork/png_decoder.h"
 #include "fuzz_target.h"
 
 namespace fuzz {
@@ -16,7 +15,6 @@ const char* const kTargetName = "logo_png";
 
 namespace {
 
-constexpr int kMaxSide = 4096;
 constexpr std::size_t kSignatureSize = 8;
 constexpr std::size_t kChunkFraming = 12;  // length, type, CRC
 constexpr std::size_t kTypeOffset = 4;
@@ -74,24 +72,17 @@ bool headerSize(std::span<const std::uint8_t> bytes, Size& size) {
 }
 
 void checkDecoded(std::span<const std::uint8_t> input) {
-    const QImage image = app::decodePng(input);
+    const artwork::RgbaImage image = artwork::decodePng(input);
     if (image.isNull()) return;
 
-    FUZZ_EXPECT(image.format() == QImage::Format_RGBA8888);
-    FUZZ_EXPECT(image.width() >= 1 && image.width() <= kMaxSide);
-    FUZZ_EXPECT(image.height() >= 1 && image.height() <= kMaxSide);
+    FUZZ_EXPECT(image.width >= 1 && image.width <= artwork::kMaxPngSide);
+    FUZZ_EXPECT(image.height >= 1 && image.height <= artwork::kMaxPngSide);
+    FUZZ_EXPECT(image.pixels.size() == static_cast<std::size_t>(4 * image.width * image.height));
     Size size;
     FUZZ_EXPECT(headerSize(input, size));
-    FUZZ_EXPECT(size.width == static_cast<std::uint32_t>(image.width()));
-    FUZZ_EXPECT(size.height == static_cast<std::uint32_t>(image.height()));
-    // Touch every pixel, so that a row the decoder left short shows up under the sanitizers.
-    std::uint32_t sum = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        const uchar* row = image.constScanLine(y);
-        for (qsizetype x = 0; x < image.bytesPerLine(); ++x) sum += row[x];
-    }
-    FUZZ_EXPECT(app::decodePng(input) == image);  // decoding is repeatable
-    static_cast<void>(sum);
+    FUZZ_EXPECT(size.width == static_cast<std::uint32_t>(image.width));
+    FUZZ_EXPECT(size.height == static_cast<std::uint32_t>(image.height));
+    FUZZ_EXPECT(artwork::decodePng(input) == image);  // decoding is repeatable
 }
 
 }  // namespace

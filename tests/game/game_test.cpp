@@ -23,13 +23,6 @@ constexpr std::int64_t kOpenCell = 2;   // position 1, empty in the fixture
 constexpr std::int64_t kOtherOpen = 3;  // position 2
 constexpr std::int64_t kGivenCell = 1;  // position 0
 
-bool sameState(const GameState& a, const GameState& b) {
-    return a.values == b.values && a.kinds == b.kinds && a.wrongMarks == b.wrongMarks &&
-           a.record == b.record && a.selectedCell == b.selectedCell &&
-           a.puzzleLoaded == b.puzzleLoaded && a.congratulated == b.congratulated &&
-           a.solutionShown == b.solutionShown && a.currentLevel == b.currentLevel;
-}
-
 class GameTest : public ::testing::Test {
   protected:
     TempDirectory programDir, fallbackDir;
@@ -82,7 +75,7 @@ TEST_F(GameTest, WithoutAPuzzleNothingReacts) {
     game::onHint(game);
     game::onShowSolution(game);
     EXPECT_TRUE(view.take().empty());
-    EXPECT_TRUE(sameState(game.state, GameState{.selectedCell = kOpenCell}));
+    EXPECT_EQ(game.state, GameState{.selectedCell = kOpenCell});
 }
 
 TEST_F(GameTest, DealLoadsTheRecordAndLabelsTheWindow) {
@@ -155,7 +148,7 @@ TEST_F(GameTest, FailedDealsChangeNothing) {
     game::startNewPuzzle(game);
     EXPECT_TRUE(view.take().empty());
 
-    EXPECT_TRUE(sameState(game.state, before));
+    EXPECT_EQ(game.state, before);
 }
 
 TEST_F(GameTest, FileBesideTheProgramWinsOverTheFallback) {
@@ -328,7 +321,7 @@ TEST_F(GameTest, HintOnACorrectGridDoesNothing) {
     const GameState before = game.state;
     game::onHint(game);
     EXPECT_TRUE(view.take().empty());
-    EXPECT_TRUE(sameState(game.state, before));
+    EXPECT_EQ(game.state, before);
 }
 
 TEST_F(GameTest, ShowSolutionRevealsOnlyWrongOrEmptyCells) {

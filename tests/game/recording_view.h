@@ -9,7 +9,7 @@
 class RecordingView : public game::GameView {
   public:
     std::vector<std::string> events;
-    int checked = 1;
+    core::Level checked = 1;
 
     void repaintBoard() override { events.push_back("repaint"); }
     void showMessage(const std::string& caption, const std::string& text,
@@ -21,7 +21,7 @@ class RecordingView : public game::GameView {
     void setWindowTitle(const std::string& title) override { events.push_back("title " + title); }
     void setInfoText(const std::string& text) override { events.push_back("info " + text); }
     void focusBoard() override { events.push_back("focus"); }
-    int checkedLevel() const override { return checked; }
+    core::Level checkedLevel() const override { return checked; }
 
     // The events since the last call.
     std::vector<std::string> take() {

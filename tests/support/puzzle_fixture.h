@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/level.h"
 #include "library/library_writer.h"
 #include "support/temp_directory.h"
 
@@ -39,7 +40,7 @@ inline bool isGiven(std::int64_t cell) {
 }
 
 // A library of the level with one record per tag.
-inline void writeLibrary(const TempDirectory& directory, int level,
+inline void writeLibrary(const TempDirectory& directory, core::Level level,
                          const std::vector<std::uint8_t>& tags, std::uint8_t technique = 8) {
     std::vector<library::PuzzleRecord> records;
     for (const std::uint8_t tag : tags) records.push_back(record(tag, technique));

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 
+#include "core/level.h"
 #include "library/library_reader.h"
 #include "library/library_writer.h"
 #include "rater/grid_tables.h"
@@ -101,7 +102,7 @@ int headerLevel(std::FILE* file, std::int64_t count) {
     std::array<std::uint8_t, library::kHeaderSize> header{};
     std::fseek(file, 0, SEEK_SET);
     if (std::fread(header.data(), 1, header.size(), file) != header.size()) return 0;
-    for (int level = library::kFirstLevel; level <= library::kLastLevel; ++level) {
+    for (int level = core::kEasy; level <= core::kExpert; ++level) {
         const auto expected = library::encodeLibraryHeader(
             {static_cast<std::uint8_t>(level), static_cast<std::int32_t>(count), 0});
         if (std::equal(expected.begin(), expected.begin() + kComparedHeaderBytes, header.begin())) {

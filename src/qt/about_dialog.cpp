@@ -1,0 +1,130 @@
+// showAboutDialog: builds the dialog afresh from the About layout, runs it
+// modally, releases it.
+#include "qt/about_dialog.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <cmath>
+
+#include "artwork/png_decoder.h"
+#include "layout/about_layout.h"
+#include "qt/app_fonts.h"
+#include "qt/artwork_images.h"
+#include "qt/layout_rects.h"
+#include "text/build_tool.h"
+#include "text/text_catalogue.h"
+
+namespace qt {
+namespace {
+
+using layout::AboutControl;
+
+// Title bar with system menu and close box only.
+constexpr Qt::WindowFlags kDialogFlags = Qt::Dialog | Qt::CustomizeWindowHint |
+                                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                         Qt::WindowCloseButtonHint;
+
+// Static, left-aligned, wrapping text; plain text, so "&" shows as itself.
+QLabel* addText(QDialog& dialog, const QString& text, AboutControl control) {
+    auto* label = new QLabel(text, &dialog);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(toQRect(layout::placeOf(control)));
+    return label;
+}
+
+// The logo keeps its own pixel size at every display scale: its logical size
+// shrinks by the device pixel ratio.
+void addLogo(QDialog& dialog, const QImage& logo) {
+    const double ratio = dialog.devicePixelRatioF();
+    QPixmap pixmap = QPixmap::fromImage(logo);
+    pixmap.setDevicePixelRatio(ratio);
+    auto* label = new QLabel(&dialog);
+    label->setObjectName(QStringLiteral("logoImage"));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setPixmap(pixmap);
+    const QPoint at = topLeftOf(layout::placeOf(AboutControl::Logo));
+    label->setGeometry(at.x(), at.y(), static_cast<int>(std::ceil(logo.width() / ratio)),
+                       static_cast<int>(std::ceil(logo.height() / ratio)));
+}
+
+std::int64_t devicePixels(int logical, double ratio) {
+    return std::llround(logical * ratio);
+}
+
+// Qt places windows at whole logical units.  The logical position whose device
+// position comes nearest the wanted one; where two are as near (a fractional
+// scale can fall between them), the upper left one, as the truncating
+// centring would.
+int logicalNear(std::int64_t device, double ratio) {
+    const auto lower = static_cast<int>(std::floor(static_cast<double>(device) / ratio));
+    const std::int64_t below = device - devicePixels(lower, ratio);
+    const std::int64_t above = devicePixels(lower + 1, ratio) - device;
+    return above < below ? lower + 1 : lower;
+}
+
+}  // namespace
+
+core::DevicePoint aboutPositionOver(const QWidget& owner, QSize dialogClient) {
+    const double ratio = owner.devicePixelRatioF();
+    const QRect frame = owner.frameGeometry();
+    const core::DeviceRect ownerOuter{
+        devicePixels(frame.x(), ratio), devicePixels(frame.y(), ratio),
+        devicePixels(frame.width(), ratio), devicePixels(frame.height(), ratio)};
+    // The dialog gets the frame the owner has.
+    const QSize client = owner.geometry().size();
+    const core::DeviceSize dialogOuter{devicePixels(dialogClient.width(), ratio) +
+                                           ownerOuter.width - devicePixels(client.width(), ratio),
+                                       devicePixels(dialogClient.height(), ratio) +
+                                           ownerOuter.height -
+                                           devicePixels(client.height(), ratio)};
+    return layout::centredOver(ownerOuter, dialogOuter);
+}
+
+void showAboutDialog(QWidget* owner, const std::string& title, std::span<const std::uint8_t> logo,
+                     int edition) {
+    const text::AboutLabels& labels = text::aboutLabels(edition);
+    const QImage logoImage = toQImage(artwork::decodePng(logo));
+
+    QDialog dialog(owner, kDialogFlags);
+    dialog.setObjectName(QStringLiteral("aboutWindow"));
+    dialog.setWindowTitle(QString::fromUtf8(labels.windowTitle));
+    const QSize clientSize = sizeOf(layout::kAboutClientSize);
+    dialog.setFixedSize(clientSize);
+    if (owner != nullptr) {
+        const core::DevicePoint at = aboutPositionOver(*owner, clientSize);
+        const double ratio = owner->devicePixelRatioF();
+        dialog.move(logicalNear(at.x, ratio), logicalNear(at.y, ratio));
+    }
+
+    if (!logoImage.isNull()) addLogo(dialog, logoImage);
+    addText(dialog, QString::fromStdString(title), AboutControl::TitleText)
+        ->setFont(makeAboutTitleFont());
+    addText(dialog, QString::fromUtf8(text::kCompanyLine), AboutControl::CompanyLine);
+    addText(dialog, QString::fromUtf8(text::kFirstCredit), AboutControl::FirstCredit);
+    addText(dialog, QString::fromUtf8(text::kSecondCredit), AboutControl::SecondCredit);
+    addText(dialog, QString::fromUtf8(labels.createdUsing), AboutControl::CreatedUsingLabel);
+    addText(dialog, QString::fromStdString(text::buildToolLine(text::thisBuild())),
+            AboutControl::BuildToolLine);
+
+    auto* closeButton = new QPushButton(QString::fromUtf8(labels.closeButton), &dialog);
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    closeButton->setGeometry(toQRect(layout::placeOf(AboutControl::CloseButton)));
+    // Return presses the default button and Escape rejects: QDialog's own keys
+    // give the two shortcuts; the close box rejects as well.
+    closeButton->setDefault(true);
+    QObject::connect(closeButton, &QPushButton::clicked, &dialog, &QDialog::accept);
+
+    if (owner != nullptr) owner->setEnabled(false);
+    dialog.setEnabled(true);  // a window stays usable under its disabled owner
+    dialog.exec();
+    if (owner != nullptr) {
+        owner->setEnabled(true);
+        owner->activateWindow();
+    }
+}
+
+}  // namespace qt

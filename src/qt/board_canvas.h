@@ -1,0 +1,43 @@
+// boardCanvas: the focusable board widget.  It keeps the image of the last
+// paint in device pixels and shows it on every redraw; it turns presses into
+// cells and keys into virtual-key codes and characters and hands them to the
+// board input, which drives the game.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+
+#include "game/game.h"
+
+namespace qt {
+
+class BoardCanvas : public QWidget {
+  public:
+    BoardCanvas(game::Game& game, const QFont& digitFont, QWidget* parent);
+
+    // drawBoard: paints the game's state into the kept image, then shows it.
+    // The image is made 364 units wide in device pixels of the canvas's screen.
+    void drawBoard();
+
+    // Device pixels per logical unit, as the last paint set it (1.0 before).
+    double uiScale() const { return uiScale_; }
+    const QImage& image() const { return image_; }
+
+  protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void leftPress(QMouseEvent* event);
+
+    game::Game& game_;
+    QFont digitFont_;
+    QImage image_;
+    double uiScale_ = 1.0;
+};
+
+}  // namespace qt

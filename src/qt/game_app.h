@@ -1,0 +1,19 @@
+// Start-up, the event loop and shutdown of the game program.
+#pragma once
+
+#include "text/text_catalogue.h"
+
+namespace qt {
+
+class MainWindow;
+
+// Shows the window, paints the empty board, then deals the first puzzle
+// (with level option 1 checked, an Easy one).
+void startGame(MainWindow& window);
+
+// Runs the game in the given edition until its window is closed; returns the
+// process's exit code, 0.  programName is the program's own argv[0]; the game
+// takes no command-line options.
+int runGame(char* programName, text::LanguageEdition edition);
+
+}  // namespace qt
