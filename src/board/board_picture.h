@@ -44,8 +44,13 @@ inline constexpr Rgb kThickLine{0, 0, 0};
 
 // The fonts a picture names; the front end owns the font objects.
 enum class FontRole {
-    Digit,  // digitFont: "Arial Black" 16 points, sized with the display's vertical DPI
+    Digit,  // digitFont
 };
+
+// digitFont: this face at this size, normal weight, no style flags; the
+// height in pixels follows the display's vertical DPI (layout::fontPixelHeight).
+inline constexpr const char* kDigitFontFace = "Arial Black";
+inline constexpr std::int64_t kDigitFontPoints = 16;
 
 // A rectangle filled with one colour; the front end clips it to the image.
 struct FilledRect {

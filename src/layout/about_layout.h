@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "layout/logical_units.h"
 
@@ -47,7 +48,10 @@ constexpr LogicalRect placeOf(AboutControl control) {
     return {};
 }
 
-// The About title font's size in points.
+// aboutTitleFont: this face, size in points and weight (bold), no other style
+// flags; the height in pixels follows the display's vertical DPI (fontPixelHeight).
+inline constexpr const char* kAboutTitleFontFace = "Segoe UI";
 inline constexpr std::int64_t kAboutTitlePoints = 12;
+inline constexpr int kAboutTitleWeight = 700;
 
 }  // namespace layout

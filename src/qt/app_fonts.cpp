@@ -3,26 +3,25 @@
 
 #include <QFontDatabase>
 
+#include "board/board_picture.h"
+#include "layout/about_layout.h"
+
 namespace qt {
-namespace {
-
-constexpr int kDigitPoints = 16;
-constexpr int kAboutTitlePoints = 12;
-
-}  // namespace
 
 QFont makeDigitFont() {
-    if (QFontDatabase::hasFamily(QStringLiteral("Arial Black"))) {
-        return QFont(QStringLiteral("Arial Black"), kDigitPoints, QFont::Normal);
-    }
+    const auto points = static_cast<int>(board::kDigitFontPoints);
+    const QString face = QString::fromLatin1(board::kDigitFontFace);
+    if (QFontDatabase::hasFamily(face)) return QFont(face, points, QFont::Normal);
     // Arial Black is a black weight sans serif.  A plain Linux install has no
     // black sans; DejaVu Sans Bold (fonts-dejavu-core) is the heaviest sans face
     // it does have and comes closest in weight and width.
-    return QFont(QStringLiteral("DejaVu Sans"), kDigitPoints, QFont::Bold);
+    return QFont(QStringLiteral("DejaVu Sans"), points, QFont::Bold);
 }
 
 QFont makeAboutTitleFont() {
-    return QFont(QStringLiteral("Segoe UI"), kAboutTitlePoints, QFont::Bold);
+    // QFont::Bold is weight 700.
+    return QFont(QString::fromLatin1(layout::kAboutTitleFontFace),
+                 static_cast<int>(layout::kAboutTitlePoints), QFont::Bold);
 }
 
 }  // namespace qt
