@@ -1,0 +1,134 @@
+// BoardCanvas: the board's child window, its offscreen image and its input.
+#include "win32/board_canvas.h"
+
+#include <windowsx.h>
+
+#include "board/board_picture.h"
+#include "win32/board_renderer.h"
+
+namespace win32 {
+namespace {
+
+constexpr wchar_t kClassName[] = L"SudokuBoardCanvas";
+constexpr int kFirstCharacter = 32;  // control characters never reach the board
+
+void registerClassOnce(WNDPROC windowProc) {
+    static const bool registered = [windowProc] {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.style = CS_DBLCLKS;  // a double click arrives as a press too
+        windowClass.lpfnWndProc = windowProc;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+        windowClass.lpszClassName = kClassName;
+        return RegisterClassExW(&windowClass) != 0;
+    }();
+    (void)registered;
+}
+
+}  // namespace
+
+BoardCanvas::BoardCanvas(HWND parent, int controlId, const RECT& place, HFONT digitFont)
+    : digitFont_(digitFont),
+      width_(static_cast<int>(place.right - place.left)),
+      height_(static_cast<int>(place.bottom - place.top)) {
+    registerClassOnce(&BoardCanvas::windowProc);
+    // The image is a top-down 32-bit DIB section, so tests can read its pixels back.
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width_;
+    info.bmiHeader.biHeight = -height_;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    image_.reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    bits_ = static_cast<std::uint32_t*>(bits);
+    imageDc_.reset(CreateCompatibleDC(nullptr));
+    originalBitmap_ = SelectObject(imageDc_.get(), image_.get());
+    PatBlt(imageDc_.get(), 0, 0, width_, height_, WHITENESS);
+
+    window_ = CreateWindowExW(0, kClassName, nullptr, WS_CHILD | WS_VISIBLE | WS_TABSTOP,
+                              place.left, place.top, width_, height_, parent,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)),
+                              GetModuleHandleW(nullptr), this);
+}
+
+BoardCanvas::~BoardCanvas() {
+    // Messages that still reach a window outliving this object go to the default handling.
+    if (IsWindow(window_)) SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    SelectObject(imageDc_.get(), originalBitmap_);
+}
+
+void BoardCanvas::drawBoard(const game::GameState& state) {
+    if (!bits_) return;  // no image to draw on: the paint is skipped
+    const board::BoardPicture picture = board::drawBoard(state, width_, height_);
+    uiScale_ = picture.uiScale;
+    renderBoardPicture(imageDc_.get(), picture, digitFont_);
+    GdiFlush();
+    // The window shows the new image at once, not at some later paint.
+    InvalidateRect(window_, nullptr, FALSE);
+    UpdateWindow(window_);
+}
+
+std::uint32_t BoardCanvas::pixel(int x, int y) const {
+    if (!bits_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    GdiFlush();
+    return bits_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                 static_cast<std::size_t>(x)] &
+           0xFFFFFFu;
+}
+
+LRESULT CALLBACK BoardCanvas::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* created = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        auto* self = static_cast<BoardCanvas*>(created->lpCreateParams);
+        self->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* canvas = reinterpret_cast<BoardCanvas*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!canvas) return DefWindowProcW(window, message, wParam, lParam);
+    return canvas->handle(message, wParam, lParam);
+}
+
+LRESULT BoardCanvas::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_PAINT: {
+            // The image of the last drawBoard, never a new drawing.
+            PAINTSTRUCT paint;
+            const HDC dc = BeginPaint(window_, &paint);
+            BitBlt(dc, 0, 0, width_, height_, imageDc_.get(), 0, 0, SRCCOPY);
+            EndPaint(window_, &paint);
+            return 0;
+        }
+        case WM_ERASEBKGND:
+            return 1;  // the image covers the whole window
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            SetFocus(window_);
+            pressAt(lParam);
+            return 0;
+        case WM_KEYDOWN:
+            report(board::BoardEvent::keyPress(static_cast<int>(wParam)));
+            return 0;
+        case WM_CHAR:
+            if (wParam >= kFirstCharacter)
+                report(board::BoardEvent::character(static_cast<int>(wParam)));
+            return 0;
+        case WM_GETDLGCODE:
+            return DLGC_WANTALLKEYS | DLGC_WANTCHARS | DLGC_WANTARROWS;
+        default:
+            return DefWindowProcW(window_, message, wParam, lParam);
+    }
+}
+
+void BoardCanvas::pressAt(LPARAM position) {
+    const auto cell = board::cellAt(GET_X_LPARAM(position), GET_Y_LPARAM(position), uiScale_);
+    if (cell) report(board::BoardEvent::press(*cell));
+}
+
+void BoardCanvas::report(const board::BoardEvent& event) {
+    if (handler_) handler_(event);
+}
+
+}  // namespace win32
