@@ -1,6 +1,10 @@
 // Fonts and the display's resolution through GDI.
 #include "win32/fonts.h"
 
+#include "board/board_picture.h"
+#include "layout/about_layout.h"
+#include "win32/wide_text.h"
+
 namespace win32 {
 
 DisplayDpi displayDpi() {
@@ -22,19 +26,21 @@ HFONT controlFont(const FontHandle& messageFont) {
     return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 }
 
-FontHandle createPointFont(const wchar_t* face, int points, int weight, int dpiY) {
+FontHandle createPointFont(const char* face, std::int64_t points, int weight, int dpiY) {
     // A negative height asks for the character height, without internal leading.
-    return FontHandle(CreateFontW(-MulDiv(points, dpiY, 72), 0, 0, 0, weight, FALSE, FALSE, FALSE,
-                                  DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                  DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face));
+    const auto height = static_cast<int>(-layout::fontPixelHeight(points, dpiY));
+    return FontHandle(CreateFontW(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                  DEFAULT_PITCH | FF_DONTCARE, wideText(face).c_str()));
 }
 
 FontHandle createDigitFont(int dpiY) {
-    return createPointFont(L"Arial Black", 16, FW_NORMAL, dpiY);
+    return createPointFont(board::kDigitFontFace, board::kDigitFontPoints, FW_NORMAL, dpiY);
 }
 
 FontHandle createAboutTitleFont(int dpiY) {
-    return createPointFont(L"Segoe UI", 12, FW_BOLD, dpiY);
+    return createPointFont(layout::kAboutTitleFontFace, layout::kAboutTitlePoints,
+                           layout::kAboutTitleWeight, dpiY);
 }
 
 }  // namespace win32

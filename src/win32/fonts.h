@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 #include "win32/gdi_handle.h"
 
 namespace win32 {
@@ -21,15 +23,14 @@ FontHandle createMessageFont();
 // The message font when there is one, else the platform's default GUI font.
 HFONT controlFont(const FontHandle& messageFont);
 
-// A font by face, point size and weight, its height from the vertical DPI
-// (point size x DPI / 72 as a character height).  Where the face is missing
-// the system's font matching picks another.
-FontHandle createPointFont(const wchar_t* face, int points, int weight, int dpiY);
+// A font by face, point size and weight, its character height from the
+// vertical DPI.  Where the face is missing the system's font matching picks another.
+FontHandle createPointFont(const char* face, std::int64_t points, int weight, int dpiY);
 
-// digitFont: "Arial Black" 16 pt, no style flags.
+// digitFont, as the board picture names it: "Arial Black" 16 pt, no style flags.
 FontHandle createDigitFont(int dpiY);
 
-// The About dialog's title: "Segoe UI" 12 pt bold.
+// aboutTitleFont, as the About layout names it: "Segoe UI" 12 pt bold.
 FontHandle createAboutTitleFont(int dpiY);
 
 }  // namespace win32
