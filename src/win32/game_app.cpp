@@ -1,8 +1,11 @@
 // runGame: the start-up order of the game, then the one message loop.
 #include "win32/game_app.h"
 
-#include <commctrl.h>
+// commctrl.h needs windows.h before it.
+// clang-format off
 #include <windows.h>
+#include <commctrl.h>
+// clang-format on
 
 #include "artwork/artwork.h"
 #include "rater/grid_tables.h"

@@ -182,6 +182,18 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             SetBkColor(dc, kWhite);
             return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
         }
+        case WM_ACTIVATE:
+            // A top-level window that is not a dialog would take the focus
+            // itself on activation; keep it where it was, so that digits typed
+            // after a message box or a switch to another program reach the board.
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                const HWND focus = GetFocus();
+                focusOnDeactivation_ = IsChild(window_, focus) ? focus : nullptr;
+            } else if (focusOnDeactivation_ && IsWindow(focusOnDeactivation_)) {
+                SetFocus(focusOnDeactivation_);
+                return 0;
+            }
+            return DefWindowProcW(window_, message, wParam, lParam);
         case WM_CLOSE:
             DestroyWindow(window_);
             return 0;

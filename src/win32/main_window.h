@@ -83,6 +83,7 @@ class MainWindow : public game::GameView {
     int editionNumber_;
     std::span<const std::uint8_t> logo_;
     bool closingEndsLoop_;
+    HWND focusOnDeactivation_ = nullptr;  // the control to focus again on activation
 };
 
 }  // namespace win32

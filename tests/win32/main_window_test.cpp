@@ -193,8 +193,11 @@ TEST_P(GameWindowTest, CongratulatesOnceWhenTheLastDigitSolvesThePuzzle) {
     EXPECT_EQ(boxes_.seen()[0].caption, L"Sudoku");
     EXPECT_EQ(boxes_.seen()[0].text, GetParam().congratulations);
     EXPECT_EQ(boxes_.seen()[0].icon, informationIcon());
+    // Keys typed after the box still reach the board.
+    EXPECT_EQ(GetFocus(), game.canvas());
 
     game.key(VK_DELETE);
+    EXPECT_EQ(game.state().values[core::kLastCell], 0);
     game.type(digitKey(fixture::solutionOf(core::kLastCell)));
     EXPECT_EQ(boxes_.seen().size(), 1u);
 }
