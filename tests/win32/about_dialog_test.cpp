@@ -156,9 +156,9 @@ const AboutCase kCases[] = {
     {Way::CloseButton, text::LanguageEdition::Dutch, L"Over", L"Gemaakt met:", L"Sluiten"},
 };
 
-std::string wayName(const ::testing::TestParamInfo<AboutCase>& info) {
+std::string wayName(const ::testing::TestParamInfo<AboutCase>& param) {
     constexpr const char* kWays[] = {"Escape", "Return", "CloseBox", "CloseButton"};
-    return kWays[static_cast<int>(info.param.way)];
+    return kWays[static_cast<int>(param.param.way)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, AboutDialogTest, ::testing::ValuesIn(kCases), wayName);

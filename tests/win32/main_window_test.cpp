@@ -218,11 +218,12 @@ TEST_P(GameWindowTest, AMissingLibraryIsReportedAndTheCommandsStayInert) {
     EXPECT_EQ(game.state().puzzleLoaded, 0);
 }
 
+std::string editionName(const ::testing::TestParamInfo<Edition>& param) {
+    return param.param.edition == text::LanguageEdition::English ? "English" : "Dutch";
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, GameWindowTest, ::testing::Values(kEnglish, kDutch),
-                         [](const auto& info) {
-                             return info.param.edition == text::LanguageEdition::English ? "English"
-                                                                                         : "Dutch";
-                         });
+                         editionName);
 
 // The run really is at the resolution its test registration asks for.
 TEST(Display, RunsAtTheRequestedResolution) {
