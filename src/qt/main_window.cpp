@@ -50,6 +50,13 @@ class LevelOption : public QRadioButton {
     }
 };
 
+// Tests and style sheets find the controls by these names.
+template <class Widget>
+Widget* named(Widget* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
 QMessageBox::Icon messageBoxIcon(game::MessageIcon icon) {
     switch (icon) {
         case game::MessageIcon::Information:
@@ -83,61 +90,55 @@ MainWindow::MainWindow(const MainWindowSetup& setup)
 }
 
 void MainWindow::buildControls(const MainWindowSetup& setup) {
-    const text::TextCatalogue& texts = setup.texts;
-    const auto addButton = [this](const char* label, const char* name) {
-        auto* button = new QPushButton(qtText(label), this);
-        button->setObjectName(QString::fromLatin1(name));
-        return button;
-    };
-    // In the table's order, which is the creation and so the focus order; sibling
-    // radio buttons form one exclusive group.
+    // In the table's order, which is the creation and so the focus order.
     for (const layout::MainControlPlace& place : layout::mainWindowControls()) {
-        QWidget* control = nullptr;
-        switch (place.control) {
-            case MainControl::BoardCanvas:
-                controls_.boardCanvas = new BoardCanvas(game_, setup.digitFont, this);
-                controls_.boardCanvas->setObjectName(QStringLiteral("boardCanvas"));
-                control = controls_.boardCanvas;
-                break;
-            case MainControl::LevelOption: {
-                auto* option =
-                    new LevelOption(QString::fromStdString(texts.levelName(place.level)), this);
-                option->setObjectName(QStringLiteral("levelOption%1").arg(place.level));
-                controls_.levelOptions[static_cast<std::size_t>(place.level)] = option;
-                control = option;
-                break;
-            }
-            case MainControl::NewPuzzleButton:
-                control = controls_.newPuzzleButton =
-                    addButton(texts.newPuzzleButton, "newPuzzleButton");
-                break;
-            case MainControl::CheckButton:
-                control = controls_.checkButton = addButton(texts.checkButton, "checkButton");
-                break;
-            case MainControl::HintButton:
-                control = controls_.hintButton = addButton(texts.hintButton, "hintButton");
-                break;
-            case MainControl::SolutionButton:
-                control = controls_.solutionButton =
-                    addButton(texts.solutionButton, "solutionButton");
-                break;
-            case MainControl::InfoText:
-                controls_.infoText = new QLabel(this);
-                controls_.infoText->setObjectName(QStringLiteral("infoText"));
-                controls_.infoText->setTextFormat(Qt::PlainText);
-                controls_.infoText->setWordWrap(true);
-                controls_.infoText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-                controls_.infoText->setAutoFillBackground(
-                    true);  // white, from the window's palette
-                control = controls_.infoText;
-                break;
-            case MainControl::AboutButton:
-                control = controls_.aboutButton = addButton(texts.aboutButton, "aboutButton");
-                break;
-        }
-        control->setGeometry(toQRect(place.at));
+        createControl(place, setup)->setGeometry(toQRect(place.at));
     }
     controls_.levelOptions[core::kEasy]->setChecked(true);
+}
+
+QWidget* MainWindow::createControl(const layout::MainControlPlace& place,
+                                   const MainWindowSetup& setup) {
+    const text::TextCatalogue& texts = setup.texts;
+    switch (place.control) {
+        case MainControl::BoardCanvas:
+            return controls_.boardCanvas =
+                       named(new BoardCanvas(game_, setup.digitFont, this), "boardCanvas");
+        case MainControl::LevelOption: {
+            // Sibling radio buttons form one exclusive group.
+            auto* option =
+                new LevelOption(QString::fromStdString(texts.levelName(place.level)), this);
+            option->setObjectName(QStringLiteral("levelOption%1").arg(place.level));
+            return controls_.levelOptions[static_cast<std::size_t>(place.level)] = option;
+        }
+        case MainControl::NewPuzzleButton:
+            return controls_.newPuzzleButton = addButton(texts.newPuzzleButton, "newPuzzleButton");
+        case MainControl::CheckButton:
+            return controls_.checkButton = addButton(texts.checkButton, "checkButton");
+        case MainControl::HintButton:
+            return controls_.hintButton = addButton(texts.hintButton, "hintButton");
+        case MainControl::SolutionButton:
+            return controls_.solutionButton = addButton(texts.solutionButton, "solutionButton");
+        case MainControl::InfoText:
+            return controls_.infoText = addInfoText();
+        case MainControl::AboutButton:
+            return controls_.aboutButton = addButton(texts.aboutButton, "aboutButton");
+    }
+    return nullptr;
+}
+
+QPushButton* MainWindow::addButton(const char* label, const char* name) {
+    return named(new QPushButton(qtText(label), this), name);
+}
+
+// Left-aligned, wrapping plain text on the window's white.
+QLabel* MainWindow::addInfoText() {
+    auto* label = named(new QLabel(this), "infoText");
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAutoFillBackground(true);  // white, from the window's palette
+    return label;
 }
 
 void MainWindow::connectControls() {

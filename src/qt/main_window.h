@@ -9,6 +9,7 @@
 #include <span>
 
 #include "game/game.h"
+#include "layout/main_window_layout.h"
 #include "text/text_catalogue.h"
 
 class QLabel;
@@ -62,6 +63,9 @@ class MainWindow : public QWidget, public game::GameView {
 
   private:
     void buildControls(const MainWindowSetup& setup);
+    QWidget* createControl(const layout::MainControlPlace& place, const MainWindowSetup& setup);
+    QPushButton* addButton(const char* label, const char* name);
+    QLabel* addInfoText();
     void connectControls();
     void showAbout();
 

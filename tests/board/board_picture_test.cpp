@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/board_geometry.h"
+#include "support/board_states.h"
 
 // Readable failure messages.
 namespace board {
@@ -199,13 +200,7 @@ TEST(BoardPicture, BackgroundFollowsThePriorityOrder) {
 }
 
 TEST(BoardPicture, DigitsSitOnTheirCellCentresInTheColourOfTheirKind) {
-    GameState state;
-    state.values[1] = 5;
-    state.kinds[1] = game::kGiven;
-    state.values[2] = 7;
-    state.kinds[2] = game::kRevealed;  // revealed, whoever typed the digit now shown
-    state.values[3] = 3;
-    state.wrongMarks[3] = 1;
+    GameState state = fixture::digitsOfEachKind();
     state.values[81] = 8;
     const Steps steps = split(pictureAt(state, 546));
     const std::vector<DigitText> expected = {

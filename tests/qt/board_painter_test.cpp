@@ -11,6 +11,7 @@
 
 #include "board/board_geometry.h"
 #include "qt/qt_application.h"
+#include "support/board_states.h"
 
 namespace {
 
@@ -172,15 +173,9 @@ Ink inkOf(const QImage& image, std::int64_t cell, double scale, board::Rgb colou
 }
 
 TEST(BoardDigits, ColourFollowsTheCellKindAlone) {
-    GameState state;
+    GameState state = fixture::digitsOfEachKind();
     state.puzzleLoaded = 1;
     state.selectedCell = 81;
-    state.values[1] = 5;
-    state.kinds[1] = game::kGiven;
-    state.values[2] = 7;
-    state.kinds[2] = game::kRevealed;  // revealed, whoever typed the digit now shown
-    state.values[3] = 3;
-    state.wrongMarks[3] = 1;
     const board::Rgb digitColours[] = {board::colours::kGivenDigit, board::colours::kRevealedDigit,
                                        board::colours::kPlayerDigit};
     for (const double scale : {1.0, 1.5}) {
