@@ -114,8 +114,8 @@ TEST_P(BoardPictureLines, CellsTileTheBoardWithoutGapsOrOverlap) {
     const std::int64_t last = board::scaled(362, layout.scale);
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const DeviceRect& r = cells[i].rect;
-        const auto column = static_cast<std::int64_t>(i % 9),
-                   row = static_cast<std::int64_t>(i / 9);
+        const auto cell = static_cast<core::CellIndex>(i + 1);
+        const std::int64_t column = core::columnOf(cell), row = core::rowOf(cell);
         EXPECT_EQ(r.left, column == 0 ? first : cells[i - 1].rect.left + cells[i - 1].rect.width)
             << "cell " << i + 1;
         EXPECT_EQ(r.top, row == 0 ? first : cells[i - 9].rect.top + cells[i - 9].rect.height)
