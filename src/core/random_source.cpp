@@ -1,9 +1,35 @@
-// Uniform draws from a 64-bit Mersenne Twister.
+// Uniform draws from a 64-bit Mersenne Twister, mapped to a range by an explicit
+// method so that a seed gives the same numbers with every compiler and library.
 #include "core/random_source.h"
 
 #include <cassert>
 
 namespace core {
+namespace {
+
+struct WideProduct {
+    std::uint64_t high;
+    std::uint64_t low;
+};
+
+// The full 128-bit product a * b, built from 32-bit halves so that no compiler
+// extension is needed.
+constexpr WideProduct multiplyWide(std::uint64_t a, std::uint64_t b) {
+    constexpr std::uint64_t kLow32 = 0xFFFF'FFFFu;
+    const std::uint64_t lowLow = (a & kLow32) * (b & kLow32);
+    const std::uint64_t lowHigh = (a & kLow32) * (b >> 32);
+    const std::uint64_t highLow = (a >> 32) * (b & kLow32);
+    const std::uint64_t highHigh = (a >> 32) * (b >> 32);
+    const std::uint64_t middle = (lowLow >> 32) + (lowHigh & kLow32) + (highLow & kLow32);
+    return {highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32),
+            (middle << 32) | (lowLow & kLow32)};
+}
+
+static_assert(multiplyWide(~std::uint64_t{0}, ~std::uint64_t{0}).high == ~std::uint64_t{0} - 1);
+static_assert(multiplyWide(~std::uint64_t{0}, ~std::uint64_t{0}).low == 1);
+static_assert(multiplyWide(std::uint64_t{1} << 32, std::uint64_t{1} << 32).high == 1);
+
+}  // namespace
 
 RandomSource RandomSource::fromEntropy() {
     std::random_device entropy;
@@ -12,11 +38,18 @@ RandomSource RandomSource::fromEntropy() {
     return RandomSource((high << 32) ^ low);
 }
 
+// Multiply-shift with rejection: the high word of word * n is a draw over 0..n-1;
+// words whose low product word falls below 2^64 mod n would make some values
+// likelier than others, so they are drawn again.
 std::int64_t RandomSource::below(std::int64_t n) {
     assert(n >= 1);
-    // uniform_int_distribution rejects the biased tail, so every value is equally likely.
-    std::uniform_int_distribution<std::int64_t> draw(0, n - 1);
-    return draw(engine_);
+    const auto range = static_cast<std::uint64_t>(n);
+    WideProduct product = multiplyWide(engine_(), range);
+    if (product.low < range) {
+        const std::uint64_t biased = (0 - range) % range;  // 2^64 mod n
+        while (product.low < biased) product = multiplyWide(engine_(), range);
+    }
+    return static_cast<std::int64_t>(product.high);
 }
 
 }  // namespace core

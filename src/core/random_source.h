@@ -17,7 +17,9 @@ class RandomSource {
     // Seeded once from the operating system's entropy source.
     static RandomSource fromEntropy();
 
-    // A draw uniformly distributed over 0..n-1; n must be at least 1.
+    // A draw uniformly distributed over 0..n-1; n must be at least 1.  The
+    // mapping from the engine's words is the project's own, so a seed draws the
+    // same numbers on every platform.
     std::int64_t below(std::int64_t n);
 
   private:
