@@ -52,21 +52,29 @@ std::filesystem::path resolvePuzzlePath(std::int64_t level, const PuzzleLocation
     return where.fallbackDirectory / name;
 }
 
-LibraryFile openPuzzleLibrary(const std::filesystem::path& path) {
+LibraryFile openLibraryFile(const std::filesystem::path& path) {
     std::error_code error;
     // fopen succeeds on a directory under Linux; only regular files are libraries.
     if (!std::filesystem::is_regular_file(path, error)) return nullptr;
-    LibraryFile file(openForReading(path));
-    if (file && !checkLibraryHeader(file.get())) file.reset();
+    return LibraryFile(openForReading(path));
+}
+
+LibraryFile openPuzzleLibrary(const std::filesystem::path& path) {
+    LibraryFile file = openLibraryFile(path);
+    if (file && !readLibraryHeader(file.get())) file.reset();
     return file;
 }
 
-bool checkLibraryHeader(std::FILE* file) {
-    if (!seekTo(file, 0) || readSigned32(file) != kMagic) return false;
-    if (readUnsigned8(file) != kFormatVersion) return false;
-    const int level = readUnsigned8(file);
-    if (!core::isLevel(level)) return false;
-    return readSigned16(file) == kRecordSize;
+std::optional<LibraryHeader> readLibraryHeader(std::FILE* file) {
+    if (!seekTo(file, 0) || readSigned32(file) != kMagic) return std::nullopt;
+    if (readUnsigned8(file) != kFormatVersion) return std::nullopt;
+    LibraryHeader header;
+    header.fileLevel = readUnsigned8(file);
+    if (!core::isLevel(header.fileLevel)) return std::nullopt;
+    if (readSigned16(file) != kRecordSize) return std::nullopt;
+    header.recordCount = readSigned32(file);
+    header.generatorSeed = static_cast<std::uint32_t>(readSigned32(file));
+    return header;
 }
 
 std::int64_t puzzleCount(std::FILE* file) {

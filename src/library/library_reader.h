@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "core/random_source.h"
 #include "library/puzzle_record.h"
@@ -33,12 +34,16 @@ struct FileCloser {
 // An open library file; closing happens when it goes out of scope.
 using LibraryFile = std::unique_ptr<std::FILE, FileCloser>;
 
+// Opens an existing regular file for reading; null for anything else.
+LibraryFile openLibraryFile(const std::filesystem::path& path);
+
 // Opens an existing file and validates its header; null when either fails.
 LibraryFile openPuzzleLibrary(const std::filesystem::path& path);
 
-// Magic, version, level 1..4 and record size 164, read in that order.  Bytes
-// missing at the end of a short file read as 0.
-bool checkLibraryHeader(std::FILE* file);
+// The header, when its magic, version, level 1..4 and record size 164 are
+// right (read in that order); none otherwise.  Bytes missing at the end of a
+// short file read as 0.
+std::optional<LibraryHeader> readLibraryHeader(std::FILE* file);
 
 // The recordCount field, signed.
 std::int64_t puzzleCount(std::FILE* file);

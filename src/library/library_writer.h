@@ -11,13 +11,6 @@
 
 namespace library {
 
-// The header fields a writer chooses; the rest are fixed by the format.
-struct LibraryHeader {
-    std::uint8_t fileLevel = 1;
-    std::int32_t recordCount = 0;
-    std::uint32_t generatorSeed = 0;
-};
-
 // The 16 header bytes, exactly as stored.
 std::vector<std::uint8_t> encodeLibraryHeader(const LibraryHeader& header);
 

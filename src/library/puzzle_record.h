@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/level.h"
+
 namespace library {
 
 // A library file is a 16-byte header followed by recordCount records of 164
@@ -14,7 +16,7 @@ namespace library {
 //   offset size field
 //        0    4 magic          "SDKU" (0x554B4453 read as a 32-bit integer)
 //        4    1 formatVersion  1
-//        5    1 fileLevel      1..4 (Easy, Medium, Hard, Expert)
+//        5    1 fileLevel      1..4 (Easy, Medium, Hard, Expert; core/level.h)
 //        6    2 recordSize     164, signed
 //        8    4 recordCount    signed; 0 or less means no puzzles
 //       12    4 generatorSeed  low 32 bits of the seed the generator used
@@ -24,6 +26,16 @@ inline constexpr std::int32_t kMagic = 0x554B4453;
 inline constexpr std::uint8_t kFormatVersion = 1;
 inline constexpr std::int16_t kRecordSize = 164;
 inline constexpr std::int64_t kHeaderSize = 16;
+// The header fields that vary between files; magic, version and record size
+// are fixed by the format.  The writer encodes it and the reader returns the one
+// it validated.
+struct LibraryHeader {
+    std::uint8_t fileLevel = 1;
+    std::int32_t recordCount = 0;
+    std::uint32_t generatorSeed = 0;
+
+    friend bool operator==(const LibraryHeader&, const LibraryHeader&) = default;
+};
 
 // One puzzle.  Cells are in row-major order, cell i (1..81) at index i - 1.
 //   bytes   0..80  givens            0 = empty, 1..9 = given digit

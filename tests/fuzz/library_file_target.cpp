@@ -151,7 +151,9 @@ void checkHeaderInMemory(Bytes bytes) {
     if (bytes.empty()) return;  // fmemopen needs a buffer of at least one byte
     std::FILE* stream = fmemopen(const_cast<std::uint8_t*>(bytes.data()), bytes.size(), "rb");
     FUZZ_EXPECT(stream != nullptr);
-    FUZZ_EXPECT(library::checkLibraryHeader(stream) == headerIsValid(bytes));
+    const auto header = library::readLibraryHeader(stream);
+    FUZZ_EXPECT(header.has_value() == headerIsValid(bytes));
+    if (header) FUZZ_EXPECT(header->recordCount == recordCountOf(bytes));
     FUZZ_EXPECT(library::puzzleCount(stream) == recordCountOf(bytes));
     std::fclose(stream);
 }

@@ -91,6 +91,20 @@ TEST(OpenPuzzleLibrary, RejectsMissingFilesAndDirectories) {
     EXPECT_EQ(library::openPuzzleLibrary(dir.path() / "folder.sdb"), nullptr);
 }
 
+TEST(ReadLibraryHeader, ReturnsTheFieldsItValidated) {
+    TempDirectory dir;
+    const auto bytes = library::encodeLibrary(3, numberedRecords(2), 0xA1B2C3D4);
+    const auto file = library::openLibraryFile(dir.write("hard.sdb", bytes));
+    ASSERT_NE(file, nullptr);
+    const auto header = library::readLibraryHeader(file.get());
+    ASSERT_TRUE(header.has_value());
+    EXPECT_EQ(*header, (library::LibraryHeader{3, 2, 0xA1B2C3D4}));
+
+    const auto damaged = library::openLibraryFile(dir.write("bad.sdb", withByte(bytes, 5, 0)));
+    ASSERT_NE(damaged, nullptr);
+    EXPECT_FALSE(library::readLibraryHeader(damaged.get()).has_value());
+}
+
 struct CountCase {
     const char* name;
     Bytes bytes;
@@ -129,6 +143,19 @@ TEST(ReadPuzzleRecord, ReadsWholeRecordsInsideTheCountOnly) {
          std::initializer_list<std::int64_t>{3, 4, 9, 10, -1, INT64_MAX / 164, INT64_MIN}) {
         EXPECT_FALSE(library::readPuzzleRecord(file.get(), index, record)) << index;
     }
+}
+
+TEST(ReadPuzzleRecord, StopsAtTheCountWhenMoreRecordsFollow) {
+    // Four whole records are stored, but the header counts only two.
+    TempDirectory dir;
+    const auto file =
+        library::openPuzzleLibrary(dir.write("extra.sdb", withCount(libraryBytes(4), 2)));
+    ASSERT_NE(file, nullptr);
+    PuzzleRecord record;
+    EXPECT_TRUE(library::readPuzzleRecord(file.get(), 1, record));
+    EXPECT_EQ(record, numberedRecord(2));
+    EXPECT_FALSE(library::readPuzzleRecord(file.get(), 2, record));
+    EXPECT_FALSE(library::readPuzzleRecord(file.get(), 3, record));
 }
 
 TEST(LoadRandomPuzzle, FailsOnEmptyNegativeAndCutLibraries) {
