@@ -58,13 +58,6 @@ std::int64_t runLadder(CandidateGrid& grid) {
     return steps;
 }
 
-bool isFinished(const CandidateGrid& grid) {
-    for (const std::uint8_t digit : grid.digits) {
-        if (digit == 0) return false;
-    }
-    return true;
-}
-
 // The puzzles of the set that the ladder cannot finish, as it leaves them: on
 // these every technique scans the whole grid and reports nothing.
 const std::vector<CandidateGrid>& stuckGrids() {
@@ -74,7 +67,7 @@ const std::vector<CandidateGrid>& stuckGrids() {
             CandidateGrid grid{};
             if (rater::loadGrid(grid, givens) == 0) continue;
             runLadder(grid);
-            if (!isFinished(grid)) stuck.push_back(grid);
+            if (!rater::isFinished(grid)) stuck.push_back(grid);
         }
         return stuck;
     }();
@@ -94,7 +87,7 @@ void rateSet(benchmark::State& state) {
         for (const Givens& givens : set) {
             rater::loadGrid(grid, givens);
             steps += runLadder(grid);
-            finished += isFinished(grid) ? 1 : 0;
+            finished += rater::isFinished(grid) ? 1 : 0;
         }
         benchmark::DoNotOptimize(grid);
     }

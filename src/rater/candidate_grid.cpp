@@ -1,6 +1,8 @@
 // Loading givens into the candidate grid, placing digits, removing candidates.
 #include "rater/candidate_grid.h"
 
+#include <algorithm>
+
 #include "rater/bits.h"
 
 namespace rater {
@@ -47,6 +49,10 @@ int eliminateCandidates(CandidateGrid& grid, GridPos pos, int mask) {
     if (removed == 0) return kUnchanged;
     grid.candidates[pos] = static_cast<DigitMask>(grid.candidates[pos] & ~removed);
     return kChanged;
+}
+
+bool isFinished(const CandidateGrid& grid) {
+    return std::none_of(grid.digits.begin(), grid.digits.end(), [](auto d) { return d == 0; });
 }
 
 }  // namespace rater

@@ -37,4 +37,7 @@ void placeDigit(CandidateGrid& grid, GridPos pos, int d);
 // Bits outside the nine digit bits are ignored; a pos outside 0..80 gives 0.
 int eliminateCandidates(CandidateGrid& grid, GridPos pos, int mask);
 
+// Whether every cell holds a digit.
+bool isFinished(const CandidateGrid& grid);
+
 }  // namespace rater

@@ -17,7 +17,7 @@ using core::kMedium;
 
 struct Rung {
     TechniqueCode code;
-    int level;  // the lowest maxLevel that lets the technique run
+    core::Level level;  // the lowest maxLevel that lets the technique run
     int (*apply)(CandidateGrid&);
 };
 
@@ -38,7 +38,7 @@ constexpr std::array<Rung, 11> kLadder{{
 
 }  // namespace
 
-TechniqueCode findNextStep(CandidateGrid& grid, int maxLevel) {
+TechniqueCode findNextStep(CandidateGrid& grid, core::Level maxLevel) {
     for (const Rung& rung : kLadder) {
         // The rungs are sorted by level, so the first one out of bounds ends the climb.
         if (rung.level > kEasy && rung.level > maxLevel) break;
@@ -47,7 +47,7 @@ TechniqueCode findNextStep(CandidateGrid& grid, int maxLevel) {
     return kNoTechnique;
 }
 
-int levelForTechnique(int code) {
+core::Level levelForTechnique(int code) {
     for (const Rung& rung : kLadder) {
         if (rung.code == code) return rung.level;
     }

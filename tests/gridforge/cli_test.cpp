@@ -187,7 +187,9 @@ struct UsageCase {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const UsageCase& usage, std::ostream* out) { *out << usage.name; }
+void PrintTo(const UsageCase& usage, std::ostream* out) {
+    *out << usage.name;
+}
 
 class UsageErrors : public ::testing::TestWithParam<UsageCase> {};
 
@@ -226,8 +228,43 @@ TEST(Help, EveryCommandDocumentsItsUsageAndExitStatus) {
         EXPECT_EQ(run.status, kExitOk) << command;
         EXPECT_TRUE(run.out.starts_with("Usage: gridforge " + std::string(command))) << command;
         EXPECT_TRUE(contains(run.out, "Exit status")) << command;
+        std::istringstream lines(run.out);
+        for (std::string line; std::getline(lines, line);) {
+            EXPECT_LE(line.size(), 79u) << command << ": " << line;
+        }
     }
     EXPECT_TRUE(contains(gridforge({"--help"}).out, "Exit status"));
+}
+
+// The help line of an option and the usage error for a bad value show the same range.
+TEST(Help, OptionRangesMatchTheirErrors) {
+    struct RangeCase {
+        std::vector<std::string> args;  // the command first, the bad option last
+        const char* helpRange;
+        const char* errorRange;
+    };
+    const RangeCase cases[] = {
+        {{"minimal", "--count", "1", "--jobs", "257"}, "1..256", "from 1 to 256"},
+        {{"generate", "--all", "--dir", ".", "--count", "0"}, "1..1000000", "from 1 to 1000000"},
+        {{"rate", "--max-level", "0"},
+         "1..4 or easy, medium, hard, expert",
+         "1..4 or easy, medium, hard, expert"},
+    };
+    for (const RangeCase& c : cases) {
+        const std::string& option = c.args[c.args.size() - 2];
+        // The option's entry, its wrapped lines joined by single spaces.
+        const std::string help = gridforge({c.args.front(), "--help"}).out;
+        const auto start = help.find("\n  " + option + " ");
+        ASSERT_NE(start, std::string::npos) << option;
+        std::istringstream words(help.substr(start, help.find("\n  --", start + 1) - start));
+        std::string entry;
+        for (std::string word; words >> word;) entry += word + " ";
+        EXPECT_TRUE(contains(entry, c.helpRange)) << entry;
+        const CliResult run = gridforge(c.args);
+        EXPECT_EQ(run.status, kExitUsage) << option;
+        EXPECT_TRUE(contains(run.err, option + " needs")) << run.err;
+        EXPECT_TRUE(contains(run.err, c.errorRange)) << run.err;
+    }
 }
 
 TEST(ShowCommand, NamesRecordsItDoesNotHaveAndFilesItCannotRead) {

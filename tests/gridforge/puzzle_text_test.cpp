@@ -65,8 +65,10 @@ TEST(PuzzleText, FormatsEmptyCellsAsDotsAndReadsBack) {
     EXPECT_EQ(parsePuzzleLine(text).grid, grid);
 }
 
-constexpr std::array<OptionDefinition, 3> kSpecs{
-    {{"--count", true}, {"--all", false}, {"--seed", true}}};
+constexpr OptionDefinition kCount{"--count", ValueKind::Number, "N", "", "", 1, 9};
+constexpr OptionDefinition kAll{"--all", ValueKind::None, "", "", "", 0, 0};
+constexpr OptionDefinition kSeed{"--seed", ValueKind::Seed, "S", "", "", 0, 0};
+constexpr std::array<const OptionDefinition*, 3> kSpecs{&kCount, &kAll, &kSeed};
 
 ParsedArguments parse(std::initializer_list<std::string> words) {
     const std::vector<std::string> args(words);

@@ -74,7 +74,7 @@ const LadderCase kOnlyThisTechnique[] = {
 
 TEST(FindNextStep, EachTechniqueRunsFromItsLevelOnly) {
     for (const LadderCase& c : kOnlyThisTechnique) {
-        const int level = rater::levelForTechnique(c.code);
+        const core::Level level = rater::levelForTechnique(c.code);
         for (const int maxLevel : {INT_MIN, -5, 0, 1, 2, 3, 4, 5, 9, INT_MAX}) {
             CandidateGrid grid = openGrid();
             c.build(grid);

@@ -6,14 +6,16 @@
 #include <cctype>
 #include <charconv>
 
+#include "core/level.h"
+
 namespace gridforge {
 namespace {
 
-const OptionDefinition* findDefinition(std::span<const OptionDefinition> definitions,
+const OptionDefinition* findDefinition(std::span<const OptionDefinition* const> definitions,
                                        std::string_view name) {
     const auto found = std::find_if(definitions.begin(), definitions.end(),
-                                    [&](const OptionDefinition& s) { return s.name == name; });
-    return found == definitions.end() ? nullptr : &*found;
+                                    [&](const OptionDefinition* d) { return d->name == name; });
+    return found == definitions.end() ? nullptr : *found;
 }
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
@@ -45,18 +47,19 @@ namespace {
 // Reads the option at args[i] (and its value, advancing i); an error message
 // when it is unknown or its value is missing or unwanted.
 std::string readOption(std::span<const std::string> args, std::size_t& i,
-                       std::span<const OptionDefinition> definitions, ParsedArguments& parsed) {
+                       std::span<const OptionDefinition* const> definitions,
+                       ParsedArguments& parsed) {
     const std::string_view arg = args[i];
     const auto equals = arg.find('=');
     const std::string name(arg.substr(0, equals));
     const OptionDefinition* definition = findDefinition(definitions, name);
     if (definition == nullptr) return "unknown option '" + name + "'";
     const bool inlineValue = equals != std::string_view::npos;
-    if (!definition->takesValue && inlineValue) return "option " + name + " takes no value";
+    if (!definition->takesValue() && inlineValue) return "option " + name + " takes no value";
     std::string value;
     if (inlineValue) {
         value = arg.substr(equals + 1);
-    } else if (definition->takesValue) {
+    } else if (definition->takesValue()) {
         if (i + 1 == args.size()) return "option " + name + " needs a value";
         value = args[++i];
     }
@@ -67,7 +70,7 @@ std::string readOption(std::span<const std::string> args, std::size_t& i,
 }  // namespace
 
 ParsedArguments parseArguments(std::span<const std::string> args,
-                               std::span<const OptionDefinition> definitions) {
+                               std::span<const OptionDefinition* const> definitions) {
     ParsedArguments parsed;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size() && parsed.error.empty(); ++i) {
@@ -97,11 +100,12 @@ std::optional<std::uint64_t> parseSeed(std::string_view text) {
 }
 
 std::optional<int> parseLevel(std::string_view text) {
-    constexpr std::array<std::string_view, 4> kNames = {"easy", "medium", "hard", "expert"};
+    constexpr std::array<std::string_view, core::kLevelCount> kNames = {"easy", "medium", "hard",
+                                                                        "expert"};
     for (std::size_t i = 0; i < kNames.size(); ++i) {
-        if (equalsIgnoringCase(text, kNames[i])) return static_cast<int>(i) + 1;
+        if (equalsIgnoringCase(text, kNames[i])) return static_cast<int>(core::kEasy + i);
     }
-    const auto number = parseInteger(text, 1, static_cast<std::int64_t>(kNames.size()));
+    const auto number = parseInteger(text, core::kEasy, core::kExpert);
     if (!number) return std::nullopt;
     return static_cast<int>(*number);
 }

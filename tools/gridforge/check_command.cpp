@@ -3,10 +3,11 @@
 #include <array>
 #include <ostream>
 
-#include "arguments.h"
+#include "command_start.h"
 #include "commands.h"
 #include "library/library_reader.h"
 #include "library_check.h"
+#include "options.h"
 #include "puzzle_text.h"
 #include "text/text_catalogue.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 constexpr std::size_t kProblemsShown = 20;
 
-constexpr std::string_view kCheckHelp = R"(Usage: gridforge check FILE...
+constexpr std::string_view kCheckAbout = R"(Usage: gridforge check FILE...
 
 Validates puzzle library files: the header, the file size against the record
 count, and every record: digits in range, a solution that is a valid grid,
@@ -23,30 +24,32 @@ givens that agree with it, exactly one solution, givenCount, hardestTechnique
 against a fresh rating with the technique ladder, the technique's level
 against the file's level, and no two records with the same givens.  Prints a
 summary per file and the first problems found.
+)";
 
-Exit status: 0 every file is sound; 1 a problem was found or a file could not
+constexpr std::string_view kCheckClosing =
+    R"(Exit status: 0 every file is sound; 1 a problem was found or a file could not
 be read; 2 the command line was wrong.
 )";
 
-constexpr std::string_view kShowHelp = R"(Usage: gridforge show FILE [INDEX...] [--solution]
+constexpr std::string_view kShowAbout = R"(Usage: gridforge show FILE [INDEX...] [--solution]
 
 Prints records of a puzzle library file, all of them or those with the given
 indexes (counted from 0), one line each: the index, the givens as 81
 characters ('.' for empty), the given count and the hardest technique's name.
+)";
 
-Options:
-  --solution   print the solution after the givens
-  --help       this text
-
-Exit status: 0 success; 1 the file could not be read or an index is out of
+constexpr std::string_view kShowClosing =
+    R"(Exit status: 0 success; 1 the file could not be read or an index is out of
 range; 2 the command line was wrong.
 )";
 
-constexpr std::array<OptionDefinition, 1> kShowOptions{{{"--solution", false}}};
+constexpr std::array<const OptionDefinition*, 1> kShowOptions{&kSolutionOption};
+constexpr std::size_t kAnyNumber = SIZE_MAX;
 
-std::string levelName(int level) {
-    return text::textCatalogue(text::LanguageEdition::English).levelName(level);
-}
+constexpr CommandSpec kCheck{
+    "check", kCheckAbout, {}, kCheckClosing, 1, kAnyNumber, "name at least one FILE", ""};
+constexpr CommandSpec kShow{"show", kShowAbout, kShowOptions,  kShowClosing,
+                            1,      kAnyNumber, "name a FILE", ""};
 
 void printCheck(const std::string& path, const LibraryCheck& check, std::ostream& out) {
     if (check.problems.empty()) {
@@ -76,16 +79,10 @@ void printRecord(std::int64_t index, const library::PuzzleRecord& record, bool w
 }  // namespace
 
 int runCheck(std::span<const std::string> args, Console& console) {
-    constexpr std::string_view kCommand = "check";
-    const ParsedArguments parsed = parseArguments(args, {});
-    if (!parsed.error.empty()) return usageError(console, kCommand, parsed.error);
-    if (parsed.help) {
-        console.out << kCheckHelp;
-        return kExitOk;
-    }
-    if (parsed.positional.empty()) return usageError(console, kCommand, "name at least one FILE");
+    const CommandStart start = startCommand(kCheck, args, console);
+    if (start.exitStatus) return *start.exitStatus;
     int status = kExitOk;
-    for (const std::string& path : parsed.positional) {
+    for (const std::string& path : start.arguments.positional) {
         const LibraryCheck check = checkLibrary(path);
         printCheck(path, check, console.out);
         if (!check.problems.empty()) status = kExitProblem;
@@ -94,18 +91,13 @@ int runCheck(std::span<const std::string> args, Console& console) {
 }
 
 int runShow(std::span<const std::string> args, Console& console) {
-    constexpr std::string_view kCommand = "show";
-    const ParsedArguments parsed = parseArguments(args, kShowOptions);
-    if (!parsed.error.empty()) return usageError(console, kCommand, parsed.error);
-    if (parsed.help) {
-        console.out << kShowHelp;
-        return kExitOk;
-    }
-    if (parsed.positional.empty()) return usageError(console, kCommand, "name a FILE");
+    const CommandStart start = startCommand(kShow, args, console);
+    if (start.exitStatus) return *start.exitStatus;
+    const ParsedArguments& parsed = start.arguments;
     std::vector<std::int64_t> indexes;
     for (auto word = parsed.positional.begin() + 1; word != parsed.positional.end(); ++word) {
         const auto index = parseInteger(*word, 0, INT64_MAX);
-        if (!index) return usageError(console, kCommand, "'" + *word + "' is not a record index");
+        if (!index) return usageError(console, kShow.name, "'" + *word + "' is not a record index");
         indexes.push_back(*index);
     }
     const std::string& path = parsed.positional.front();
@@ -118,7 +110,7 @@ int runShow(std::span<const std::string> args, Console& console) {
     if (parsed.positional.size() == 1) {
         for (std::int64_t i = 0; i < count; ++i) indexes.push_back(i);
     }
-    const bool withSolution = parsed.has("--solution");
+    const bool withSolution = parsed.has(kSolutionOption.name);
     int status = kExitOk;
     for (const std::int64_t index : indexes) {
         library::PuzzleRecord record;

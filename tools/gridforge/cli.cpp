@@ -43,12 +43,6 @@ constexpr std::array<Command, 6> kCommands{{
 
 }  // namespace
 
-int usageError(Console& console, std::string_view command, std::string_view message) {
-    console.err << "gridforge " << command << ": " << message << "\n"
-                << "Run 'gridforge " << command << " --help' for usage.\n";
-    return kExitUsage;
-}
-
 int runGridforge(std::span<const std::string> args, Console& console) {
     if (args.empty()) {
         console.err << kHelp;

@@ -3,7 +3,6 @@
 
 #include <span>
 #include <string>
-#include <string_view>
 
 #include "cli.h"
 
@@ -15,8 +14,5 @@ int runRate(std::span<const std::string> args, Console& console);
 int runSolve(std::span<const std::string> args, Console& console);
 int runCheck(std::span<const std::string> args, Console& console);
 int runShow(std::span<const std::string> args, Console& console);
-
-// Prints "gridforge <command>: <message>" and a pointer to the help; kExitUsage.
-int usageError(Console& console, std::string_view command, std::string_view message);
 
 }  // namespace gridforge

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "core/level.h"
 #include "core/random_source.h"
 #include "rater/candidate_grid.h"
 #include "rater/grid_tables.h"
@@ -18,8 +19,6 @@
 namespace gridforge {
 namespace {
 
-constexpr int kEasy = 1;
-constexpr int kExpert = 4;
 constexpr int kCentre = kCells / 2;
 constexpr std::uint16_t kAllDigits = 1022;
 
@@ -159,10 +158,6 @@ Grid removeWhatIsNotNeeded(const Grid& puzzle, const Grid& solution, bool symmet
     return board.puzzle();
 }
 
-bool isFinished(const rater::CandidateGrid& grid) {
-    return std::none_of(grid.digits.begin(), grid.digits.end(), [](auto d) { return d == 0; });
-}
-
 // Where the ladder bounded by `level` stops, from a grid or after more digits.
 // The ladder's techniques only narrow the grid, and an elimination stays valid
 // as the grid narrows, so carrying on from its end state with extra digits
@@ -170,7 +165,7 @@ bool isFinished(const rater::CandidateGrid& grid) {
 // seen on 8000 puzzles at any level).  The record's rating still runs afresh,
 // so a difference could only cost a candidate, never mislabel one.
 struct LadderProbe {
-    int level = kEasy;
+    core::Level level = core::kEasy;
     rater::CandidateGrid grid{};
 
     void settle() {
@@ -184,7 +179,7 @@ struct LadderProbe {
     }
 };
 
-LadderProbe probeFrom(const Grid& puzzle, int level) {
+LadderProbe probeFrom(const Grid& puzzle, core::Level level) {
     LadderProbe probe{level, {}};
     rater::loadGrid(probe.grid, puzzle);
     probe.settle();
@@ -199,15 +194,15 @@ class LevelSettler {
     LevelSettler(const Grid& puzzle, const Grid& solution, int level)
         : solution_(solution),
           puzzle_(puzzle),
-          below_(probeFrom(puzzle, level > kEasy ? level - 1 : kEasy)),
+          below_(probeFrom(puzzle, level > core::kEasy ? level - 1 : core::kEasy)),
           atLevel_{level, below_.grid},
-          hasLevelBelow_(level > kEasy) {
+          hasLevelBelow_(level > core::kEasy) {
         atLevel_.settle();
     }
 
     const Grid& puzzle() const { return puzzle_; }
-    bool solvedAtLevel() const { return isFinished(atLevel_.grid); }
-    bool solvedBelow() const { return hasLevelBelow_ && isFinished(below_.grid); }
+    bool solvedAtLevel() const { return rater::isFinished(atLevel_.grid); }
+    bool solvedBelow() const { return hasLevelBelow_ && rater::isFinished(below_.grid); }
 
     // The groups the target ladder left open, in random order.
     std::vector<CellGroup> openGroups(bool symmetric, core::RandomSource& random) const {
@@ -229,7 +224,7 @@ class LevelSettler {
         if (ruledOut[group.first] && (group.second < 0 || ruledOut[group.second])) return false;
         LadderProbe atLevel = atLevel_;
         atLevel.add(group, solution_);
-        if (!isFinished(atLevel.grid)) {
+        if (!rater::isFinished(atLevel.grid)) {
             for (int cell = 0; cell < kCells; ++cell) {
                 if (atLevel.grid.digits[cell] != 0) ruledOut[cell] = true;
             }
@@ -238,7 +233,7 @@ class LevelSettler {
         LadderProbe below = below_;
         if (hasLevelBelow_) {
             below.add(group, solution_);
-            if (isFinished(below.grid)) return false;
+            if (rater::isFinished(below.grid)) return false;
         }
         commit(group, atLevel, below);
         return true;
@@ -250,7 +245,7 @@ class LevelSettler {
         LadderProbe below = below_;
         if (hasLevelBelow_) {
             below.add(group, solution_);
-            if (isFinished(below.grid)) return;
+            if (rater::isFinished(below.grid)) return;
         }
         LadderProbe atLevel = atLevel_;
         atLevel.add(group, solution_);
@@ -327,7 +322,7 @@ std::optional<library::PuzzleRecord> makeCandidate(std::uint64_t seed, const Dig
         removeWhatIsNotNeeded(*settled, solution, options.symmetric, options.level, random);
     // The level was found by continued ladder runs; the record carries a fresh
     // full-ladder rating, and the solver confirms uniqueness independently.
-    const int hardest = ladderHardest(puzzle, kExpert);
+    const int hardest = ladderHardest(puzzle, core::kExpert);
     if (hardest <= 0 || rater::levelForTechnique(hardest) != options.level) return std::nullopt;
     const SolveResult check = countSolutions(puzzle, 2);
     if (check.solutions != 1 || check.first != solution) return std::nullopt;

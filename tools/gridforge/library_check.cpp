@@ -8,7 +8,6 @@
 
 #include "core/level.h"
 #include "library/library_reader.h"
-#include "library/library_writer.h"
 #include "rater/grid_tables.h"
 #include "rater/ladder.h"
 #include "rating.h"
@@ -18,10 +17,7 @@ namespace gridforge {
 namespace {
 
 constexpr int kMaxDigit = 9;
-constexpr int kExpert = 4;
 constexpr int kMaxTechnique = 11;
-// Header bytes that must equal a freshly encoded header: all but the seed.
-constexpr std::size_t kComparedHeaderBytes = 12;
 
 std::string cellName(int cell) {
     return "r" + std::to_string(cell / 9 + 1) + "c" + std::to_string(cell % 9 + 1);
@@ -80,7 +76,7 @@ void checkSolutionCount(const library::PuzzleRecord& record, std::vector<std::st
 void checkRating(const library::PuzzleRecord& record, int fileLevel,
                  std::vector<std::string>& problems) {
     const int stored = record.hardestTechnique;
-    const int rated = ladderHardest(record.givens, kExpert);
+    const int rated = ladderHardest(record.givens, core::kExpert);
     if (rated < 0) {
         problems.push_back("the technique ladder cannot solve it");
     } else if (rated != stored) {
@@ -95,21 +91,6 @@ void checkRating(const library::PuzzleRecord& record, int fileLevel,
                            std::to_string(rater::levelForTechnique(stored)) + ", the file level " +
                            std::to_string(fileLevel));
     }
-}
-
-// The level whose freshly encoded header matches the file's, all but the seed.
-int headerLevel(std::FILE* file, std::int64_t count) {
-    std::array<std::uint8_t, library::kHeaderSize> header{};
-    std::fseek(file, 0, SEEK_SET);
-    if (std::fread(header.data(), 1, header.size(), file) != header.size()) return 0;
-    for (int level = core::kEasy; level <= core::kExpert; ++level) {
-        const auto expected = library::encodeLibraryHeader(
-            {static_cast<std::uint8_t>(level), static_cast<std::int32_t>(count), 0});
-        if (std::equal(expected.begin(), expected.begin() + kComparedHeaderBytes, header.begin())) {
-            return level;
-        }
-    }
-    return 0;
 }
 
 void checkFileSize(const std::filesystem::path& path, LibraryCheck& check) {
@@ -159,22 +140,21 @@ std::vector<std::string> recordProblems(const library::PuzzleRecord& record, int
 
 LibraryCheck checkLibrary(const std::filesystem::path& path) {
     LibraryCheck check;
-    std::FILE* probe = std::fopen(path.c_str(), "rb");
-    if (probe == nullptr) {
+    const library::LibraryFile file = library::openLibraryFile(path);
+    if (!file) {
         check.problems.push_back("cannot open the file");
         return check;
     }
-    std::fclose(probe);
-    const library::LibraryFile file = library::openPuzzleLibrary(path);
-    if (!file) {
+    const auto header = library::readLibraryHeader(file.get());
+    if (!header) {
         check.problems.push_back(
             "not a puzzle library: the header is not \"SDKU\", version 1, level 1..4, record "
             "size 164");
         return check;
     }
     check.readable = true;
-    check.recordCount = library::puzzleCount(file.get());
-    check.level = headerLevel(file.get(), check.recordCount);
+    check.recordCount = header->recordCount;
+    check.level = header->fileLevel;
     if (check.recordCount <= 0) {
         check.problems.push_back("holds no puzzles (record count " +
                                  std::to_string(check.recordCount) + ")");

@@ -8,21 +8,17 @@
 #include <ostream>
 #include <string>
 
-#include "commands.h"
 #include "puzzle_text.h"
 
 namespace gridforge {
 
-int forEachPuzzleLine(std::string_view command, const std::vector<std::string>& positional,
-                      Console& console, const std::function<void(const Grid&)>& onPuzzle) {
-    if (positional.size() > 1) {
-        return usageError(console, command, "one input at a time, not '" + positional[1] + "'");
-    }
-    const bool fromFile = !positional.empty() && positional.front() != "-";
-    const std::string name = fromFile ? positional.front() : "standard input";
+int forEachPuzzleLine(std::string_view command, std::string_view source, Console& console,
+                      const std::function<void(const Grid&)>& onPuzzle) {
+    const bool fromFile = !source.empty() && source != "-";
+    const std::string name = fromFile ? std::string(source) : "standard input";
     std::ifstream file;
     if (fromFile) {
-        file.open(positional.front());
+        file.open(name);
         if (!file) {
             console.err << "gridforge " << command << ": cannot read " << name << ": "
                         << std::strerror(errno) << "\n";

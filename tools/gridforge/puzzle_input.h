@@ -4,17 +4,16 @@
 
 #include <functional>
 #include <string_view>
-#include <vector>
 
 #include "cli.h"
 #include "solver.h"
 
 namespace gridforge {
 
-// Calls onPuzzle for every puzzle line of the input named by positional (none
-// or "-": standard input).  The exit status: kExitOk, kExitProblem after any
-// malformed line or an unreadable input, kExitUsage for more than one input.
-int forEachPuzzleLine(std::string_view command, const std::vector<std::string>& positional,
-                      Console& console, const std::function<void(const Grid&)>& onPuzzle);
+// Calls onPuzzle for every puzzle line of the file named source (empty or "-":
+// standard input).  The exit status: kExitOk, or kExitProblem after any
+// malformed line or an unreadable input.
+int forEachPuzzleLine(std::string_view command, std::string_view source, Console& console,
+                      const std::function<void(const Grid&)>& onPuzzle);
 
 }  // namespace gridforge

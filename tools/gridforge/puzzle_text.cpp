@@ -1,6 +1,8 @@
 // Parsing and printing 81-character puzzle lines.
 #include "puzzle_text.h"
 
+#include "text/text_catalogue.h"
+
 namespace gridforge {
 namespace {
 
@@ -50,6 +52,10 @@ std::string formatGrid(const Grid& grid) {
         if (grid[i] != 0) text[i] = static_cast<char>('0' + grid[i]);
     }
     return text;
+}
+
+std::string levelName(int level) {
+    return text::textCatalogue(text::LanguageEdition::English).levelName(level);
 }
 
 }  // namespace gridforge

@@ -23,4 +23,7 @@ ParsedLine parsePuzzleLine(std::string_view line);
 // The 81 cells as one line, '.' for an empty cell.
 std::string formatGrid(const Grid& grid);
 
+// A level's English name, as gridforge prints it.
+std::string levelName(int level);
+
 }  // namespace gridforge

@@ -4,8 +4,10 @@
 #include <ostream>
 #include <string>
 
-#include "arguments.h"
+#include "command_start.h"
 #include "commands.h"
+#include "core/level.h"
+#include "options.h"
 #include "puzzle_input.h"
 #include "puzzle_text.h"
 #include "rating.h"
@@ -13,9 +15,7 @@
 namespace gridforge {
 namespace {
 
-constexpr int kExpert = 4;
-
-constexpr std::string_view kRateHelp = R"(Usage: gridforge rate [FILE|-] [--max-level L]
+constexpr std::string_view kRateAbout = R"(Usage: gridforge rate [FILE|-] [--max-level L]
 
 Rates puzzles with the game's technique ladder.  Input: one puzzle per line,
 81 characters, digits 1-9 with 0 or . for an empty cell; blank lines are
@@ -29,29 +29,34 @@ makes progress), invalid (a given repeats a digit in a row, column or box).
 Codes: 1 naked single, 2 hidden single, 3 pointing / box-line, 4 naked pair,
 5 hidden pair, 6 naked triple, 7 hidden triple, 8 X-Wing, 9 Swordfish,
 10 XY-Wing, 11 XYZ-Wing.
+)";
 
-Options:
-  --max-level L  the hardest level whose techniques may be used, 1..4 or
-                 easy, medium, hard, expert (default 4)
-  --help         this text
-
-A malformed line is reported on standard error with its line number; the
+constexpr std::string_view kRateClosing =
+    R"(A malformed line is reported on standard error with its line number; the
 other lines are still rated.
 Exit status: 0 success; 1 a malformed line or unreadable input; 2 the command
 line was wrong.
 )";
 
-constexpr std::string_view kSolveHelp = R"(Usage: gridforge solve [FILE|-]
+constexpr std::string_view kSolveAbout = R"(Usage: gridforge solve [FILE|-]
 
 Solves puzzles with the exact solver.  Input as for 'gridforge rate'.  For
 each puzzle one line: the puzzle, then 'unique' and its solution, 'multiple'
 and one of its solutions, or 'none' and '-'.
+)";
 
-Exit status: 0 success; 1 a malformed line or unreadable input; 2 the command
+constexpr std::string_view kSolveClosing =
+    R"(Exit status: 0 success; 1 a malformed line or unreadable input; 2 the command
 line was wrong.
 )";
 
-constexpr std::array<OptionDefinition, 1> kRateOptions{{{"--max-level", true}}};
+constexpr std::array<const OptionDefinition*, 1> kRateOptions{&kMaxLevelOption};
+
+// Both read one input at most: a file, or standard input.
+constexpr CommandSpec kRate{"rate", kRateAbout, kRateOptions, kRateClosing,
+                            0,      1,          "",           "one input at a time, not"};
+constexpr CommandSpec kSolve{"solve", kSolveAbout, {}, kSolveClosing,
+                             0,       1,           "", "one input at a time, not"};
 
 std::string joinedSteps(const std::vector<int>& steps) {
     if (steps.empty()) return "-";
@@ -63,51 +68,42 @@ std::string joinedSteps(const std::vector<int>& steps) {
     return text;
 }
 
+// The input a command reads: its one positional word, or none for standard input.
+std::string_view sourceOf(const ParsedArguments& parsed) {
+    return parsed.positional.empty() ? std::string_view{} : parsed.positional.front();
+}
+
 }  // namespace
 
 int runRate(std::span<const std::string> args, Console& console) {
-    constexpr std::string_view kCommand = "rate";
-    const ParsedArguments parsed = parseArguments(args, kRateOptions);
-    if (!parsed.error.empty()) return usageError(console, kCommand, parsed.error);
-    if (parsed.help) {
-        console.out << kRateHelp;
-        return kExitOk;
-    }
-    int maxLevel = kExpert;
-    if (const std::string* level = parsed.value("--max-level")) {
-        const auto value = parseLevel(*level);
-        if (!value) {
-            return usageError(
-                console, kCommand,
-                "--max-level needs 1..4 or easy, medium, hard, expert, not '" + *level + "'");
-        }
-        maxLevel = *value;
-    }
-    return forEachPuzzleLine(kCommand, parsed.positional, console, [&](const Grid& puzzle) {
-        const Rating rating = ratePuzzle(puzzle, maxLevel);
-        console.out << formatGrid(puzzle) << ' ' << statusName(rating.status) << ' '
-                    << rating.hardest << ' ' << joinedSteps(rating.steps) << '\n';
-    });
+    const CommandStart start = startCommand(kRate, args, console);
+    if (start.exitStatus) return *start.exitStatus;
+    std::string problem;
+    const auto level = levelOption(start.arguments, kMaxLevelOption, problem);
+    if (!problem.empty()) return usageError(console, kRate.name, problem);
+    const core::Level maxLevel = level.value_or(core::kExpert);
+    return forEachPuzzleLine(
+        kRate.name, sourceOf(start.arguments), console, [&](const Grid& puzzle) {
+            const Rating rating = ratePuzzle(puzzle, maxLevel);
+            console.out << formatGrid(puzzle) << ' ' << statusName(rating.status) << ' '
+                        << rating.hardest << ' ' << joinedSteps(rating.steps) << '\n';
+        });
 }
 
 int runSolve(std::span<const std::string> args, Console& console) {
-    constexpr std::string_view kCommand = "solve";
-    const ParsedArguments parsed = parseArguments(args, {});
-    if (!parsed.error.empty()) return usageError(console, kCommand, parsed.error);
-    if (parsed.help) {
-        console.out << kSolveHelp;
-        return kExitOk;
-    }
-    return forEachPuzzleLine(kCommand, parsed.positional, console, [&](const Grid& puzzle) {
-        const SolveResult result = countSolutions(puzzle, 2);
-        console.out << formatGrid(puzzle) << ' ';
-        if (result.solutions == 0) {
-            console.out << "none -\n";
-        } else {
-            console.out << (result.solutions == 1 ? "unique " : "multiple ")
-                        << formatGrid(result.first) << '\n';
-        }
-    });
+    const CommandStart start = startCommand(kSolve, args, console);
+    if (start.exitStatus) return *start.exitStatus;
+    return forEachPuzzleLine(
+        kSolve.name, sourceOf(start.arguments), console, [&](const Grid& puzzle) {
+            const SolveResult result = countSolutions(puzzle, 2);
+            console.out << formatGrid(puzzle) << ' ';
+            if (result.solutions == 0) {
+                console.out << "none -\n";
+            } else {
+                console.out << (result.solutions == 1 ? "unique " : "multiple ")
+                            << formatGrid(result.first) << '\n';
+            }
+        });
 }
 
 }  // namespace gridforge

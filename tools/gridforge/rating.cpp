@@ -11,10 +11,6 @@ namespace {
 
 constexpr int kStuck = -1;
 
-bool isFinished(const rater::CandidateGrid& grid) {
-    return std::none_of(grid.digits.begin(), grid.digits.end(), [](auto d) { return d == 0; });
-}
-
 }  // namespace
 
 const char* statusName(RateStatus status) {
@@ -29,7 +25,7 @@ const char* statusName(RateStatus status) {
     return "invalid";
 }
 
-Rating ratePuzzle(const Grid& givens, int maxLevel) {
+Rating ratePuzzle(const Grid& givens, core::Level maxLevel) {
     Rating rating;
     rater::CandidateGrid grid{};
     const bool loaded = rater::loadGrid(grid, givens) != 0;
@@ -39,17 +35,17 @@ Rating ratePuzzle(const Grid& givens, int maxLevel) {
             rating.steps.push_back(code);
             rating.hardest = std::max(rating.hardest, code);
         }
-        rating.status = isFinished(grid) ? RateStatus::Solved : RateStatus::Stuck;
+        rating.status = rater::isFinished(grid) ? RateStatus::Solved : RateStatus::Stuck;
     }
     return rating;
 }
 
-int ladderHardest(const Grid& givens, int maxLevel) {
+int ladderHardest(const Grid& givens, core::Level maxLevel) {
     rater::CandidateGrid grid{};
     if (rater::loadGrid(grid, givens) == 0) return kStuck;
     int hardest = 0;
     while (const int code = rater::findNextStep(grid, maxLevel)) hardest = std::max(hardest, code);
-    return isFinished(grid) ? hardest : kStuck;
+    return rater::isFinished(grid) ? hardest : kStuck;
 }
 
 }  // namespace gridforge

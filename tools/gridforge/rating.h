@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/level.h"
 #include "solver.h"
 
 namespace gridforge {
@@ -23,10 +24,10 @@ struct Rating {
 };
 
 // Runs findNextStep(maxLevel) from the givens until it returns 0.
-Rating ratePuzzle(const Grid& givens, int maxLevel);
+Rating ratePuzzle(const Grid& givens, core::Level maxLevel);
 
 // The hardest technique code the ladder bounded by maxLevel needs to finish the
 // puzzle, or -1 when it cannot (stuck or invalid).  The generator's inner test.
-int ladderHardest(const Grid& givens, int maxLevel);
+int ladderHardest(const Grid& givens, core::Level maxLevel);
 
 }  // namespace gridforge
