@@ -2,6 +2,8 @@
 // the one-time congratulation, Check, Hint, Show solution and dealing.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "game/commands.h"
 #include "recording_view.h"
 #include "support/puzzle_fixture.h"
@@ -297,20 +299,36 @@ TEST_F(GameTest, HintRevealsTheSelectedWrongOrEmptyCell) {
     EXPECT_EQ(mark(kOpenCell), 0);
 }
 
-TEST_F(GameTest, HintOnAGivenOrCorrectCellRevealsARandomWrongOrEmptyCell) {
-    dealEasy();
-    fillAllOpenCellsCorrectlyExcept(-1);
-    const std::vector<std::int64_t> wrongOrEmpty = {kOpenCell, 41, 80};
-    type(41, wrongDigitFor(41));
-    type(80, 0);
-    type(kOpenCell, 0);
-    for (std::int64_t start : {kGivenCell, kOtherOpen}) {
-        select(start);
-        game::giveHint(game);
-        const auto picked = game.state.selectedCell;
-        EXPECT_NE(std::find(wrongOrEmpty.begin(), wrongOrEmpty.end(), picked), wrongOrEmpty.end());
-        EXPECT_EQ(kind(picked), game::kRevealed);
-        EXPECT_EQ(value(picked), solutionOf(picked));
+// Hints asked on a given or correct cell reveal the wrong and empty cells one
+// by one, whichever kind is left.
+TEST_F(GameTest, HintOnAGivenOrCorrectCellRevealsAWrongOrEmptyCell) {
+    struct Board {
+        const char* name;
+        std::vector<std::int64_t> wrong, empty;
+    };
+    const Board boards[] = {
+        {"only a wrong cell", {41}, {}},
+        {"wrong and empty cells", {41}, {kOpenCell, 80}},
+    };
+    for (const Board& board : boards) {
+        dealEasy();
+        fillAllOpenCellsCorrectlyExcept(-1);
+        std::set<std::int64_t> left;
+        for (const std::int64_t cell : board.wrong) type(cell, wrongDigitFor(cell));
+        for (const std::int64_t cell : board.empty) type(cell, 0);
+        left.insert(board.wrong.begin(), board.wrong.end());
+        left.insert(board.empty.begin(), board.empty.end());
+        const std::size_t hints = left.size();
+        for (std::size_t hint = 0; hint < hints; ++hint) {
+            select(hint % 2 == 0 ? kGivenCell : kOtherOpen);
+            game::giveHint(game);
+            const auto picked = game.state.selectedCell;
+            EXPECT_EQ(left.erase(picked), 1u) << board.name << ": picked " << picked;
+            EXPECT_EQ(kind(picked), game::kRevealed) << board.name;
+            EXPECT_EQ(value(picked), solutionOf(picked)) << board.name;
+        }
+        EXPECT_TRUE(left.empty()) << board.name;
+        EXPECT_TRUE(game::isSolved(game.state)) << board.name;
     }
 }
 
