@@ -6,6 +6,7 @@
 
 #include "library_check.h"
 #include "progress_line.h"
+#include "puzzle_text.h"
 #include "rating.h"
 #include "solver.h"
 #include "test_grids.h"
@@ -51,6 +52,34 @@ TEST(Generator, SameSeedGivesTheSameRecordsForAnyNumberOfThreads) {
     const auto single = generatePuzzles(settingsFor(3, 4, 2024, 1));
     EXPECT_EQ(generatePuzzles(settingsFor(3, 4, 2024, 3)), single);
     EXPECT_NE(generatePuzzles(settingsFor(3, 4, 2025, 2)), single);
+}
+
+// Pinned output: a change of the digging algorithm, the rater or the random
+// source shows here first.  The random source maps its words to ranges by its
+// own method, so these records are the same with every compiler and library.
+TEST(Generator, FixedSeedGivesTheseRecords) {
+    struct Golden {
+        int level;
+        std::vector<std::pair<std::string, int>> records;  // givens, hardest technique
+    };
+    const Golden cases[] = {
+        {2,
+         {{"...24....39.........1.3..7.93....8.....62..3........97.2..7.3..4....5..2.7.3..6.1", 3},
+          {"..386......9..2..6.2.....1......5..2......3.85..423....81.5...3..73......9...7..1",
+           3}}},
+        {4,
+         {{"...9..7......1...68.......4.794.....6....51....13.........6.....64.....51.7.3.9.8", 10},
+          {"6......2......9..6..9.148....8..5..75......3..7........9..8...53.71....28.53.....",
+           10}}},
+    };
+    for (const Golden& golden : cases) {
+        const auto records = generatePuzzles(settingsFor(golden.level, 2, 13));
+        ASSERT_EQ(records.size(), golden.records.size()) << golden.level;
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            EXPECT_EQ(formatGrid(records[i].givens), golden.records[i].first) << golden.level;
+            EXPECT_EQ(records[i].hardestTechnique, golden.records[i].second) << golden.level;
+        }
+    }
 }
 
 TEST(Generator, ProgressEndsWithTheFullCount) {
