@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include "library/platform_file.h"
 
 namespace library {
 namespace {
@@ -20,7 +23,9 @@ std::string failure(const std::filesystem::path& path, const char* what, int err
 
 bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        // One call writes at most 1 GiB: Windows counts the bytes in an unsigned int.
+        const auto chunk = static_cast<unsigned>(std::min<std::size_t>(bytes.size(), 1u << 30));
+        const auto written = ::write(fd, bytes.data(), chunk);
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) return false;
         bytes = bytes.subspan(static_cast<std::size_t>(written));
@@ -56,25 +61,23 @@ WriteResult writeFileAtomically(const std::filesystem::path& path,
                                 std::span<const std::uint8_t> bytes) {
     const auto directory = path.has_parent_path() ? path.parent_path() : ".";
     // A hidden name beside the target, so the rename stays within one file system.
-    std::string hiddenName = ".";
-    hiddenName += path.filename().string();
-    hiddenName += ".XXXXXX";
-    std::string temporary = (directory / hiddenName).string();
-    const int fd = ::mkstemp(temporary.data());
+    std::filesystem::path temporary;
+    const int fd = createUniqueFile(directory, path.filename(), temporary);
     if (fd < 0) return {false, failure(path, "cannot create a temporary file beside it", errno)};
 
+    std::error_code ignored;
     int error = 0;
-    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) error = errno;
+    if (!writeAll(fd, bytes) || syncToDisk(fd) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
     if (error != 0) {
-        ::unlink(temporary.c_str());
+        std::filesystem::remove(temporary, ignored);
         return {false, failure(path, "cannot write", error)};
     }
-    // mkstemp creates the file private to its owner; a library is for every player to read.
-    ::chmod(temporary.c_str(), 0644);
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    // The temporary file is created private to its owner; a library is for every player to read.
+    std::filesystem::permissions(temporary, std::filesystem::perms(0644), ignored);
+    if (replaceFile(temporary, path) != 0) {
         const int renameError = errno;
-        ::unlink(temporary.c_str());
+        std::filesystem::remove(temporary, ignored);
         return {false, failure(path, "cannot replace", renameError)};
     }
     return {true, {}};

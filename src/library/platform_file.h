@@ -1,5 +1,6 @@
 // The few file operations whose spelling differs between Linux and Windows:
-// the running program's own path, opening a library file, seeking in it.
+// the running program's own path, opening a library file, seeking in it, and
+// the steps of replacing a file whole (for the writer).
 #pragma once
 
 #include <cstdint>
@@ -17,5 +18,16 @@ std::FILE* openForReading(const std::filesystem::path& path);
 
 // Sets the read position to an absolute byte offset.
 bool seekTo(std::FILE* file, std::int64_t offset);
+
+// Creates a new file in `directory` named "." + name + "." + six random
+// characters, open for writing; its descriptor, or -1 with errno set.
+int createUniqueFile(const std::filesystem::path& directory, const std::filesystem::path& name,
+                     std::filesystem::path& created);
+
+// Flushes a descriptor's data to the disk; 0, or -1 with errno set.
+int syncToDisk(int fd);
+
+// Renames `from` to `to`, replacing a file already at `to`; 0, or -1 with errno set.
+int replaceFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
 }  // namespace library

@@ -1,4 +1,7 @@
 // Linux spelling of the platform file operations.
+#include <unistd.h>
+
+#include <cstdlib>
 #include <system_error>
 
 #include "library/platform_file.h"
@@ -17,6 +20,22 @@ std::FILE* openForReading(const std::filesystem::path& path) {
 
 bool seekTo(std::FILE* file, std::int64_t offset) {
     return fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0;
+}
+
+int createUniqueFile(const std::filesystem::path& directory, const std::filesystem::path& name,
+                     std::filesystem::path& created) {
+    std::string pattern = (directory / ("." + name.string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(pattern.data());
+    created = pattern;
+    return fd;
+}
+
+int syncToDisk(int fd) {
+    return ::fsync(fd);
+}
+
+int replaceFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return std::rename(from.c_str(), to.c_str());
 }
 
 }  // namespace library

@@ -2,8 +2,12 @@
 // throughout, so a program unpacked into a folder with any name finds its files.
 #include <fcntl.h>
 #include <io.h>
+#include <share.h>
+#include <sys/stat.h>
 #include <windows.h>
 
+#include <cerrno>
+#include <random>
 #include <string>
 
 #include "library/platform_file.h"
@@ -45,6 +49,39 @@ std::FILE* openForReading(const std::filesystem::path& path) {
 
 bool seekTo(std::FILE* file, std::int64_t offset) {
     return _fseeki64(file, offset, SEEK_SET) == 0;
+}
+
+int createUniqueFile(const std::filesystem::path& directory, const std::filesystem::path& name,
+                     std::filesystem::path& created) {
+    static const wchar_t kCharacters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device entropy;  // only for a fresh name, nothing to reproduce
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::wstring hiddenName = L"." + name.wstring() + L".";
+        for (int i = 0; i < 6; ++i) hiddenName += kCharacters[entropy() % 36];
+        created = directory / hiddenName;
+        int fd = -1;
+        const errno_t error =
+            _wsopen_s(&fd, created.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _SH_DENYNO,
+                      _S_IREAD | _S_IWRITE);
+        if (error == 0) return fd;
+        if (error != EEXIST) {
+            errno = error;
+            return -1;
+        }
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+int syncToDisk(int fd) {
+    return _commit(fd);
+}
+
+int replaceFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return 0;
+    errno = GetLastError() == ERROR_ACCESS_DENIED ? EACCES : EIO;
+    return -1;
 }
 
 }  // namespace library

@@ -3,8 +3,6 @@
 #include "library/library_writer.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "library/library_reader.h"
 #include "support/temp_directory.h"
@@ -49,9 +47,9 @@ TEST(WriteFileAtomically, ReplacesTheFileAndLeavesNothingElse) {
     const std::vector<std::uint8_t> read((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(read, bytes);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
-    struct stat info {};
-    ASSERT_EQ(::stat(path.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0644u);
+#ifndef _WIN32  // Windows files carry no Unix mode bits
+    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0644));
+#endif
 }
 
 TEST(WriteFileAtomically, ReportsAnUnwritableDirectoryByPath) {

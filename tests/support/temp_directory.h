@@ -2,18 +2,21 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
 class TempDirectory {
   public:
+    // A name nobody else holds: create_directory fails when it exists already.
     TempDirectory() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "sudoku-test-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
+        std::random_device entropy;
+        const auto base = std::filesystem::temp_directory_path();
+        do {
+            path_ = base / ("sudoku-test-" + std::to_string(entropy()));
+        } while (!std::filesystem::create_directory(path_));
     }
     ~TempDirectory() {
         std::error_code ignored;

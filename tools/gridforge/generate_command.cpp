@@ -17,6 +17,7 @@
 #include "core/level.h"
 #include "generator.h"
 #include "library/library_writer.h"
+#include "library/platform_file.h"
 #include "options.h"
 #include "progress_line.h"
 #include "puzzle_text.h"
@@ -157,11 +158,11 @@ std::string checkWritableDirectory(const fs::path& file) {
         return directory.string() + ": " +
                (fs::exists(directory, error) ? "not a directory" : "no such directory");
     }
-    std::string probe = (directory / ".gridforge-probe-XXXXXX").string();
-    const int fd = ::mkstemp(probe.data());
+    fs::path probe;
+    const int fd = library::createUniqueFile(directory, "gridforge-probe", probe);
     if (fd < 0) return directory.string() + ": cannot create files there: " + std::strerror(errno);
     ::close(fd);
-    ::unlink(probe.c_str());
+    fs::remove(probe, error);
     return {};
 }
 

@@ -1,0 +1,48 @@
+// The file operations that differ between Linux and Windows: a folder name
+// outside any narrow code page, and the running program's own path.
+#include "library/platform_file.h"
+
+#include <gtest/gtest.h>
+
+#include "library/library_reader.h"
+#include "library/library_writer.h"
+#include "support/temp_directory.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Letters of three scripts: a narrow (ANSI) file call cannot name this folder on Windows.
+const fs::path kForeignFolder = u8"Puzzels – é Σ 数独";
+
+TEST(PlatformFile, WriteFindAndReadALibraryInAForeignFolder) {
+    TempDirectory dir;
+    const fs::path folder = dir.path() / kForeignFolder;
+    ASSERT_TRUE(fs::create_directory(folder));
+    const fs::path file = folder / "makkelijk.sdb";
+    std::vector<library::PuzzleRecord> records(3);
+    records[2].givenCount = 17;
+
+    const auto written = library::writeFileAtomically(file, library::encodeLibrary(1, records));
+    ASSERT_TRUE(written.ok) << written.error;
+    // Replacing a file that exists must work as well as creating one.
+    ASSERT_TRUE(library::writeFileAtomically(file, library::encodeLibrary(1, records)).ok);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1) << "temporary file left";
+
+    EXPECT_EQ(library::resolvePuzzlePath(1, {folder, dir.path() / "fallback"}), file);
+    const auto opened = library::openPuzzleLibrary(file);
+    ASSERT_NE(opened, nullptr);
+    ASSERT_EQ(library::puzzleCount(opened.get()), 3);
+    library::PuzzleRecord read;
+    ASSERT_TRUE(library::readPuzzleRecord(opened.get(), 2, read));
+    EXPECT_EQ(read, records[2]);
+}
+
+TEST(PlatformFile, NamesTheRunningProgram) {
+    const fs::path program = library::runningProgramPath();
+    EXPECT_TRUE(fs::is_regular_file(program)) << program;
+    EXPECT_EQ(program.stem(), "library_tests");
+    EXPECT_EQ(library::defaultPuzzleLocations().programDirectory, program.parent_path());
+}
+
+}  // namespace
