@@ -1,4 +1,10 @@
-# Install layout (freedesktop conventions) and the Debian package.
+# Install layout (freedesktop conventions) and the Debian package; Windows
+# builds ship a zip and an installer instead.
+if(WIN32)
+    include(cmake/WindowsPackage.cmake)
+    return()
+endif()
+
 foreach(program sudoku sudoku_gb gridforge)
     if(TARGET ${program})
         install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
