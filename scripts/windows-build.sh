@@ -3,8 +3,10 @@
 # installs the missing packages, cross-builds libpng and GoogleTest into
 # BUILD_DIR/deps and gridforge for this machine into BUILD_DIR/host, then
 # configures and builds the project in BUILD_DIR.  Programs and the puzzle
-# libraries land in BUILD_DIR/bin; `ctest --test-dir BUILD_DIR` runs the tests
-# under Wine (scripts/wine-run.sh).
+# libraries land in BUILD_DIR/bin, the portable zip and the installer in
+# BUILD_DIR/packages.  `ctest --test-dir BUILD_DIR` runs the tests under Wine
+# (scripts/wine-run.sh); scripts/windows-package-check.sh BUILD_DIR tries the
+# installer and the zip.
 #   scripts/windows-build.sh BUILD_DIR [extra cmake arguments...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,3 +29,9 @@ cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw
   -DSUDOKU_BUILD_GUI=OFF -DSUDOKU_BUILD_WIN32=ON -DSUDOKU_BUILD_BENCHMARKS=OFF \
   -DSUDOKU_LIBRARY_GENERATOR="$build/host/bin/gridforge" "$@"
 cmake --build "$build" --parallel "$(nproc)"
+
+# The portable zip and the installer.
+(cd "$build" && cpack >/dev/null)
+cmake --build "$build" --target windows_installer
+echo "Programs: $build/bin/"
+echo "Packages: $(ls "$build"/packages/*)"
