@@ -30,7 +30,12 @@ if [ ! -e "$WINEPREFIX/.sudoku-ready" ]; then
   # Tests start in parallel; one of them creates the prefix, the others wait.
   (
     flock 9
-    [ -e "$WINEPREFIX/.sudoku-ready" ] || create_prefix </dev/null >/dev/null 2>&1
+    [ -e "$WINEPREFIX/.sudoku-ready" ] && exit 0
+    create_prefix </dev/null >"$base/dpi$dpi.log" 2>&1 || {
+      echo "wine-run.sh: creating the Wine prefix $WINEPREFIX failed:" >&2
+      cat "$base/dpi$dpi.log" >&2
+      exit 1
+    }
   ) 9>"$base/dpi$dpi.lock"
 fi
 exec wine "$@"
