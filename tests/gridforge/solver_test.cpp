@@ -46,8 +46,30 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"empty_grid_limit_seven", "", 7, 7},
                       CountCase{"limit_below_one_counts_as_one", "", 0, 1},
                       CountCase{"no_solution", testing::kNoSolution, 2, 0},
-                      CountCase{"clashing_givens", testing::kClashingGivens, 2, 0}),
+                      CountCase{"clashing_givens", testing::kClashingGivens, 2, 0},
+                      CountCase{"deep_contradiction", testing::kDeepContradiction, 2, 0},
+                      CountCase{"many_solutions", testing::kManySolutions, 2, 2}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// Search nodes, not time: branching on cells alone took about a hundred
+// million nodes (a minute) for the contradiction and 244,000 for the open grid.
+TEST(Solver, SettlesContradictoryAndOpenGridsInFewNodes) {
+    for (const auto text : {testing::kDeepContradiction, testing::kManySolutions}) {
+        const SolveResult result = countSolutions(gridOf(text), 2);
+        EXPECT_TRUE(result.decided) << text;
+        EXPECT_LT(result.nodes, 1000) << text;
+    }
+}
+
+TEST(Solver, GivesUpWhenTheNodeBudgetRunsOut) {
+    const SolveResult open = countSolutions(gridOf(""), 1000, 50);
+    EXPECT_FALSE(open.decided);
+    EXPECT_EQ(open.nodes, 50);
+    EXPECT_LT(open.solutions, 1000);
+    const SolveResult classic = countSolutions(gridOf(testing::kClassicPuzzle), 2, 50);
+    EXPECT_TRUE(classic.decided);
+    EXPECT_EQ(classic.solutions, 1);
+}
 
 TEST(Solver, FindsTheKnownSolution) {
     EXPECT_EQ(countSolutions(gridOf(testing::kClassicPuzzle), 2).first,

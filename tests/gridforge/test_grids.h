@@ -23,6 +23,14 @@ inline constexpr std::string_view kTwoSolutions =
 // Row 0 holds 1..8 and cell r2c9 holds 9, so nothing fits r1c9; no givens clash.
 inline constexpr std::string_view kNoSolution =
     "12345678.........9...............................................................";
+// No solution, though no cell and no unit is short of room at the start: the
+// 1s, 5s and 6s of the givens leave those digits no placement together (their
+// ten givens alone have none), and the other givens keep the board open.
+inline constexpr std::string_view kDeepContradiction =
+    ".....5.8....6.1.............1.5........1.6...3.......553.....61........4.........";
+// Seventeen givens with many solutions, most of the board left open.
+inline constexpr std::string_view kManySolutions =
+    ".....6....59.....82....8....45........3........6..3.54...325..6..................";
 // Two 5s in row 0.
 inline constexpr std::string_view kClashingGivens =
     "5...5............................................................................";

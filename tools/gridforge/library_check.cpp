@@ -68,7 +68,13 @@ void checkGivens(const library::PuzzleRecord& record, std::vector<std::string>& 
 }
 
 void checkSolutionCount(const library::PuzzleRecord& record, std::vector<std::string>& problems) {
-    const int solutions = countSolutions(record.givens, 2).solutions;
+    const SolveResult result = countSolutions(record.givens, 2, kOutsideNodeBudget);
+    const int solutions = result.solutions;
+    if (!result.decided && solutions < 2) {
+        problems.push_back("the solver gave up after " + std::to_string(result.nodes) +
+                           " search nodes: uniqueness undecided");
+        return;
+    }
     if (solutions == 0) problems.push_back("the givens have no solution");
     if (solutions > 1) problems.push_back("the givens have more than one solution");
 }

@@ -42,7 +42,8 @@ constexpr std::string_view kSolveAbout = R"(Usage: gridforge solve [FILE|-]
 
 Solves puzzles with the exact solver.  Input as for 'gridforge rate'.  For
 each puzzle one line: the puzzle, then 'unique' and its solution, 'multiple'
-and one of its solutions, or 'none' and '-'.
+and one of its solutions, 'none' and '-', or 'undecided' and '-' when the
+search gave up after a million nodes without an answer.
 )";
 
 constexpr std::string_view kSolveClosing =
@@ -95,9 +96,11 @@ int runSolve(std::span<const std::string> args, Console& console) {
     if (start.exitStatus) return *start.exitStatus;
     return forEachPuzzleLine(
         kSolve.name, sourceOf(start.arguments), console, [&](const Grid& puzzle) {
-            const SolveResult result = countSolutions(puzzle, 2);
+            const SolveResult result = countSolutions(puzzle, 2, kOutsideNodeBudget);
             console.out << formatGrid(puzzle) << ' ';
-            if (result.solutions == 0) {
+            if (!result.decided && result.solutions < 2) {
+                console.out << "undecided -\n";
+            } else if (result.solutions == 0) {
                 console.out << "none -\n";
             } else {
                 console.out << (result.solutions == 1 ? "unique " : "multiple ")

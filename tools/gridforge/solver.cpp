@@ -2,6 +2,7 @@
 // band and stack permutation rules, row and cell singles, then depth-first search.
 #include "solver.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace gridforge {
@@ -218,20 +219,32 @@ bool propagate(State& s, std::uint32_t dirty) {
     }
 }
 
-struct Branch {
+// One way to go on: place a digit in a cell.
+struct Choice {
+    int digit = 0;  // index 0..8
     int band = 0;
     int bit = 0;
-    std::uint32_t digits = 0;  // bit d = digit index d
 };
 
-std::uint32_t digitsAt(const State& s, int b, int i) {
-    std::uint32_t digits = 0;
-    for (int d = 0; d < kDigits; ++d) digits |= (s.cells[d][b] >> i & 1) << d;
-    return digits;
+// The alternatives of one branching point: the digits left in one cell, or
+// the cells left for one digit in one row, column or box.  Exactly one of them
+// holds in any solution.
+struct Branch {
+    std::array<Choice, kDigits> choices{};
+    int count = kDigits + 1;
+};
+
+Branch cellBranch(const State& s, int b, int i) {
+    Branch branch;
+    branch.count = 0;
+    for (int d = 0; d < kDigits; ++d) {
+        if ((s.cells[d][b] >> i & 1) != 0) branch.choices[branch.count++] = {d, b, i};
+    }
+    return branch;
 }
 
 // A cell with two digits left when there is one, else the first cell with the fewest.
-Branch chooseBranch(const State& s) {
+Branch fewestDigitsCell(const State& s) {
     for (int b = 0; b < kBands; ++b) {
         std::uint32_t once = 0;
         std::uint32_t twice = 0;
@@ -242,25 +255,78 @@ Branch chooseBranch(const State& s) {
             once |= s.cells[d][b];
         }
         const std::uint32_t pairs = s.unsolved[b] & twice & ~thrice;
-        if (pairs != 0) {
-            const int i = std::countr_zero(pairs);
-            return {b, i, digitsAt(s, b, i)};
-        }
+        if (pairs != 0) return cellBranch(s, b, std::countr_zero(pairs));
     }
     Branch best;
-    int bestCount = kDigits + 1;
     for (int b = 0; b < kBands; ++b) {
         for (std::uint32_t open = s.unsolved[b]; open != 0; open &= open - 1) {
-            const int i = std::countr_zero(open);
-            const std::uint32_t digits = digitsAt(s, b, i);
-            const int count = std::popcount(digits);
-            if (count < bestCount) {
-                best = {b, i, digits};
-                bestCount = count;
-            }
+            const Branch here = cellBranch(s, b, std::countr_zero(open));
+            if (here.count < best.count) best = here;
         }
     }
     return best;
+}
+
+// The open cells of one digit in one unit, as three band words.
+using UnitCells = std::array<std::uint32_t, kBands>;
+
+Branch digitBranch(int d, const UnitCells& cells) {
+    Branch branch;
+    branch.count = 0;
+    for (int b = 0; b < kBands; ++b) {
+        for (std::uint32_t bits = cells[b]; bits != 0; bits &= bits - 1) {
+            branch.choices[branch.count++] = {d, b, std::countr_zero(bits)};
+        }
+    }
+    return branch;
+}
+
+// The row, column or box in which some digit has the fewest open cells left.
+Branch fewestCellsUnit(const State& s) {
+    constexpr std::uint32_t kBoxInBand = 7u | 7u << 9 | 7u << 18;
+    int bestDigit = 0;
+    UnitCells bestCells{};
+    int bestCount = kDigits + 1;
+    const auto consider = [&](int d, const UnitCells& cells) {
+        const int count =
+            std::popcount(cells[0]) + std::popcount(cells[1]) + std::popcount(cells[2]);
+        if (count == 0 || count >= bestCount) return false;
+        bestDigit = d;
+        bestCells = cells;
+        bestCount = count;
+        return count <= 2;  // propagation leaves no unit with one cell
+    };
+    for (int d = 0; d < kDigits; ++d) {
+        UnitCells open{};
+        for (int b = 0; b < kBands; ++b) open[b] = s.cells[d][b] & s.unsolved[b];
+        for (int b = 0; b < kBands; ++b) {
+            for (int k = 0; k < kBoxWidth; ++k) {
+                UnitCells row{};
+                row[b] = open[b] & kNineBits << (kLineCells * k);
+                UnitCells box{};
+                box[b] = open[b] & kBoxInBand << (kBoxWidth * k);
+                if (consider(d, row) || consider(d, box)) return digitBranch(d, bestCells);
+            }
+        }
+        for (int column = 0; column < kLineCells; ++column) {
+            const std::uint32_t mask = kColumnInBand << column;
+            if (consider(d, {open[0] & mask, open[1] & mask, open[2] & mask})) {
+                return digitBranch(d, bestCells);
+            }
+        }
+    }
+    return digitBranch(bestDigit, bestCells);
+}
+
+// Fewer alternatives make a smaller tree.  Cells alone lose their way in
+// grids that contradict themselves: a near-empty board has two-digit cells
+// everywhere, while the contradiction sits where one digit has few places, so
+// the rows, columns and boxes are looked at too.
+Branch chooseBranch(const State& s) {
+    const Branch byCell = fewestDigitsCell(s);
+    if (byCell.count <= 2) return byCell;
+    const Branch byUnit = fewestCellsUnit(s);
+    return byUnit.count < byCell.count ? byUnit : byCell;
 }
 
 Grid solutionOf(const State& s) {
@@ -278,37 +344,44 @@ Grid solutionOf(const State& s) {
 struct Search {
     int limit = 1;
     const Grid* preferred = nullptr;  // digits to try first, cell by cell
+    std::int64_t nodesLeft = 0;
     SolveResult result;
 
-    // The branch digits in the order to try them: the preferred digit first.
-    std::uint32_t firstChoice(const Branch& branch) const {
-        if (preferred != nullptr) {
-            const int value = (*preferred)[kBandCells * branch.band + branch.bit];
-            const std::uint32_t bit = value >= 1 ? 1u << (value - 1) : 0u;
-            if ((branch.digits & bit) != 0) return bit;
+    // The index of the alternative to try first: the one that agrees with
+    // preferred, else the first.
+    int firstChoice(const Branch& branch) const {
+        if (preferred == nullptr) return 0;
+        for (int k = 0; k < branch.count; ++k) {
+            const Choice& c = branch.choices[k];
+            if ((*preferred)[kBandCells * c.band + c.bit] == c.digit + 1) return k;
         }
-        return branch.digits & (0u - branch.digits);
+        return 0;
     }
+
+    bool finished() const { return result.solutions >= limit || !result.decided; }
 
     // Explores s after the changes in dirty; s is the caller's copy to spend.
     void run(State& s, std::uint32_t dirty) {
+        if (nodesLeft-- <= 0) {
+            result.decided = false;
+            return;
+        }
         if (!propagate(s, dirty)) return;
         if ((s.unsolved[0] | s.unsolved[1] | s.unsolved[2]) == 0) {
             if (result.solutions++ == 0) result.first = solutionOf(s);
             return;
         }
-        const Branch branch = chooseBranch(s);
-        std::uint32_t left = branch.digits;
-        for (std::uint32_t choice = firstChoice(branch); left != 0; choice = left & (0u - left)) {
-            left &= ~choice;
-            const int d = std::countr_zero(choice);
-            if (left == 0) {  // the last choice may use s itself
-                run(s, place(s, d, branch.band, branch.bit));
+        Branch branch = chooseBranch(s);
+        std::swap(branch.choices[0], branch.choices[firstChoice(branch)]);
+        for (int k = 0; k < branch.count; ++k) {
+            const Choice& c = branch.choices[k];
+            if (k + 1 == branch.count) {  // the last choice may use s itself
+                run(s, place(s, c.digit, c.band, c.bit));
                 return;
             }
             State copy = s;
-            run(copy, place(copy, d, branch.band, branch.bit));
-            if (result.solutions >= limit) return;
+            run(copy, place(copy, c.digit, c.band, c.bit));
+            if (finished()) return;
         }
     }
 };
@@ -366,20 +439,22 @@ bool loadPuzzle(const Grid& puzzle, State& s) {
     return true;
 }
 
-SolveResult solveFrom(State& s, int limit, const Grid* preferred) {
+SolveResult solveFrom(State& s, int limit, const Grid* preferred, std::int64_t nodeBudget) {
     Search search;
     search.limit = limit < 1 ? 1 : limit;
     search.preferred = preferred;
+    search.nodesLeft = nodeBudget;
     search.run(s, kAllDigits);
+    search.result.nodes = nodeBudget - std::max<std::int64_t>(search.nodesLeft, 0);
     return search.result;
 }
 
 }  // namespace
 
-SolveResult countSolutions(const Grid& puzzle, int limit) {
+SolveResult countSolutions(const Grid& puzzle, int limit, std::int64_t nodeBudget) {
     State s;
     if (!loadPuzzle(puzzle, s)) return {};
-    return solveFrom(s, limit, nullptr);
+    return solveFrom(s, limit, nullptr, nodeBudget);
 }
 
 SolveResult solveAvoiding(const Grid& puzzle, const Grid& known, int cell) {
@@ -388,7 +463,7 @@ SolveResult solveAvoiding(const Grid& puzzle, const Grid& known, int cell) {
     if (cell >= 0 && cell < kCells && known[cell] >= 1 && known[cell] <= kDigits) {
         s.cells[known[cell] - 1][cell / kBandCells] &= ~(1u << (cell % kBandCells));
     }
-    return solveFrom(s, 1, &known);
+    return solveFrom(s, 1, &known, kUnlimitedNodes);
 }
 
 }  // namespace gridforge

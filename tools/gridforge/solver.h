@@ -18,12 +18,25 @@ struct SolveResult {
     int solutions = 0;
     // The first solution found; all zero when there is none.
     Grid first{};
+    // False when the node budget ran out first: solutions is then only a lower bound.
+    bool decided = true;
+    // Search nodes used: placements tried, each followed by propagation.
+    std::int64_t nodes = 0;
 };
+
+// A node budget that never runs out.
+inline constexpr std::int64_t kUnlimitedNodes = INT64_MAX;
+// The budget for puzzles from outside (solve, check): far beyond the few
+// thousand nodes the hardest known puzzles and contradictory grids take, and
+// still about a second of work.
+inline constexpr std::int64_t kOutsideNodeBudget = 1'000'000;
 
 // Counts the solutions of puzzle up to limit (a limit below 1 counts as 1).
 // Givens that repeat a digit in a row, column or box, or lie outside 0..9,
-// give 0 solutions.  limit 2 decides uniqueness.
-SolveResult countSolutions(const Grid& puzzle, int limit);
+// give 0 solutions.  limit 2 decides uniqueness.  The search gives up, with
+// decided false, after nodeBudget nodes: a bound for puzzles from outside.
+SolveResult countSolutions(const Grid& puzzle, int limit,
+                           std::int64_t nodeBudget = kUnlimitedNodes);
 
 // A solution of puzzle whose digit in cell (0..80) differs from known[cell], if
 // there is one (solutions 0 or 1).  The search tries the digits of known first,
