@@ -41,6 +41,15 @@ constexpr std::array<Command, 6> kCommands{{
     {"show", runShow},
 }};
 
+// Output that never arrived is a failure even when the command itself went
+// well: a full disk or a closed pipe must not look like success.
+int checkedOutput(Console& console, int status) {
+    console.out.flush();
+    if (console.out.good()) return status;
+    console.err << "gridforge: cannot write to standard output; the output is incomplete\n";
+    return status == kExitUsage ? kExitUsage : kExitProblem;
+}
+
 }  // namespace
 
 int runGridforge(std::span<const std::string> args, Console& console) {
@@ -51,10 +60,12 @@ int runGridforge(std::span<const std::string> args, Console& console) {
     const std::string_view first = args.front();
     if (first == "--help" || first == "-h" || first == "help") {
         console.out << kHelp;
-        return kExitOk;
+        return checkedOutput(console, kExitOk);
     }
     for (const Command& command : kCommands) {
-        if (command.name == first) return command.run(args.subspan(1), console);
+        if (command.name == first) {
+            return checkedOutput(console, command.run(args.subspan(1), console));
+        }
     }
     console.err << "gridforge: unknown command '" << first << "'\n"
                 << "Run 'gridforge --help' for the list of commands.\n";

@@ -12,7 +12,6 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> args(argv + 1, argv + argc);
     gridforge::Console console{std::cin, std::cout, std::cerr, isatty(STDERR_FILENO) == 1};
-    const int status = gridforge::runGridforge(args, console);
-    std::cout.flush();
-    return status;
+    // runGridforge flushes standard output and reports when it failed.
+    return gridforge::runGridforge(args, console);
 }
