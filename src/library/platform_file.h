@@ -12,8 +12,10 @@ namespace library {
 // The full path of the running program's file; empty when it cannot be found.
 std::filesystem::path runningProgramPath();
 
-// Opens an existing file for reading only; null when it cannot be opened.  On
-// Windows no other program may open the file while it is open here.
+// Opens an existing regular file for reading only; null when it cannot be
+// opened or is anything else (a directory, a FIFO, a device), decided on the
+// opened file itself and without waiting for a FIFO's writer.  On Windows no
+// other program may open the file while it is open here.
 std::FILE* openForReading(const std::filesystem::path& path);
 
 // Sets the read position to an absolute byte offset.

@@ -8,6 +8,7 @@
 
 #include "cli.h"
 #include "library/library_writer.h"
+#include "support/fifo.h"
 #include "support/puzzle_fixture.h"
 #include "support/temp_directory.h"
 #include "test_grids.h"
@@ -28,7 +29,8 @@ struct CliRun {
     std::string err;
 };
 
-CliRun gridforgeInto(std::ostream& out, std::vector<std::string> args, const std::string& input = "") {
+CliRun gridforgeInto(std::ostream& out, std::vector<std::string> args,
+                     const std::string& input = "") {
     std::istringstream in(input);
     std::ostringstream err;
     Console console{in, out, err, false};
@@ -72,6 +74,15 @@ TEST(OutputErrors, EveryCommandThatPrintsFailsWhenStandardOutputRefuses) {
         EXPECT_EQ(run.status, kExitProblem) << args.front();
         EXPECT_TRUE(contains(run.err, "standard output")) << args.front() << ": " << run.err;
     }
+}
+
+TEST(CheckCommand, RefusesAFifoWithoutWaitingForAWriter) {
+    TempDirectory dir;
+    const GuardedFifo fifo(dir.path() / "makkelijk.sdb");
+    const CliRun run = gridforge({"check", fifo.path().string()});
+    EXPECT_FALSE(fifo.blockedAReader());
+    EXPECT_EQ(run.status, kExitProblem);
+    EXPECT_TRUE(contains(run.out, "not a regular file")) << run.out;
 }
 
 }  // namespace

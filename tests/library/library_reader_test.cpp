@@ -7,6 +7,8 @@
 #include <set>
 
 #include "library/library_writer.h"
+#include "library/platform_file.h"
+#include "support/fifo.h"
 #include "support/temp_directory.h"
 
 namespace {
@@ -110,6 +112,27 @@ struct CountCase {
     Bytes bytes;
     std::int64_t count;
 };
+
+// The open itself refuses what is not a regular file, so a file swapped for a
+// FIFO after the path was looked at cannot make the game wait.
+TEST(OpenForReading, RefusesAnythingButARegularFileWithoutWaiting) {
+    TempDirectory dir;
+    const GuardedFifo fifo(dir.path() / "fifo.sdb");
+    std::FILE* fromFifo = library::openForReading(fifo.path());
+    EXPECT_EQ(fromFifo, nullptr);
+    EXPECT_FALSE(fifo.blockedAReader());
+    if (fromFifo != nullptr) std::fclose(fromFifo);
+
+    for (const std::filesystem::path& other : {dir.path(), std::filesystem::path("/dev/null")}) {
+        std::FILE* file = library::openForReading(other);
+        EXPECT_EQ(file, nullptr) << other;
+        if (file != nullptr) std::fclose(file);
+    }
+    std::FILE* regular = library::openForReading(dir.write("plain.sdb", libraryBytes(1)));
+    ASSERT_NE(regular, nullptr);
+    EXPECT_TRUE(library::checkLibraryHeader(regular));
+    std::fclose(regular);
+}
 
 TEST(PuzzleCount, ReadsTheSignedCountAndZerosMissingBytes) {
     const std::vector<CountCase> cases = {

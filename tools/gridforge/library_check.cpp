@@ -146,9 +146,13 @@ std::vector<std::string> recordProblems(const library::PuzzleRecord& record, int
 
 LibraryCheck checkLibrary(const std::filesystem::path& path) {
     LibraryCheck check;
+    // Opened the way the game opens, so a FIFO cannot hold the check up.
     const library::LibraryFile file = library::openLibraryFile(path);
     if (!file) {
-        check.problems.push_back("cannot open the file");
+        std::error_code error;
+        const bool other =
+            std::filesystem::exists(path, error) && !std::filesystem::is_regular_file(path, error);
+        check.problems.push_back(other ? "not a regular file" : "cannot open the file");
         return check;
     }
     const auto header = library::readLibraryHeader(file.get());
