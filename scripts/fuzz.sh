@@ -4,7 +4,8 @@
 # timeout or broken expectation fails the run.
 #   scripts/fuzz.sh --ci                     one minute per target (what CI runs)
 #   scripts/fuzz.sh --minutes 30 [TARGET...]  the longer run, all or some targets
-# Targets: library_file, ladder, logo_png, puzzle_line (those that exist).
+# Targets: library_file, ladder, logo_png, puzzle_line, exact_solver, library_check
+# (those that exist).
 # The growing corpus stays in BUILD/fuzz-work/<target>/corpus, the log and any
 # crashing input in BUILD/fuzz-work/<target>/.  BUILD is build-fuzz, or $SUDOKU_FUZZ_BUILD_DIR.
 set -euo pipefail

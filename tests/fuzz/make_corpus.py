@@ -71,6 +71,27 @@ def ladder_seeds():
     write("ladder", "given_out_of_range", bytes([10]) + bytes(80))
 
 
+# --- grids for the exact solver: 81 cell bytes, then a byte choosing the limit ---
+
+# No solution, found only when the 1s, 5s and 6s are placed together.
+DEEP_CONTRADICTION = ".....5.8....6.1.............1.5........1.6...3.......553.....61........4........."
+# The same contradiction with two more givens; a minute of search for cells alone.
+NO_SOLUTION_17 = ".....5.8....6.1.43..........1.5........1.6...3.......553.....61........4........."
+MANY_SOLUTIONS = ".....6....59.....82....8....45........3........6..3.54...325..6.................."
+
+
+def exact_solver_seeds():
+    write("exact_solver", "deep_contradiction", digits(DEEP_CONTRADICTION) + bytes([1]))
+    write("exact_solver", "no_solution_17", digits(NO_SOLUTION_17) + bytes([1]))
+    write("exact_solver", "many_solutions", digits(MANY_SOLUTIONS) + bytes([3]))
+    write("exact_solver", "unique", digits(PUZZLES[0][0]) + bytes([1]))
+    write("exact_solver", "solved_grid", digits(PUZZLES[1][1]))
+    write("exact_solver", "one_given", bytes([5]) + bytes(80) + bytes([3]))
+    write("exact_solver", "empty_grid", bytes(82))
+    write("exact_solver", "clashing_givens", bytes([5, 0, 0, 0, 5]) + bytes(76) + bytes([1]))
+    write("exact_solver", "given_out_of_range", bytes([0xFF]) + bytes(80) + bytes([1]))
+
+
 # --- puzzle lines for gridforge rate ---------------------------------------------
 
 def puzzle_line_seeds():
@@ -112,5 +133,6 @@ def logo_seeds():
 if __name__ == "__main__":
     library_seeds()
     ladder_seeds()
+    exact_solver_seeds()
     puzzle_line_seeds()
     logo_seeds()
