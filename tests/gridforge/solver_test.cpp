@@ -48,16 +48,20 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"no_solution", testing::kNoSolution, 2, 0},
                       CountCase{"clashing_givens", testing::kClashingGivens, 2, 0},
                       CountCase{"deep_contradiction", testing::kDeepContradiction, 2, 0},
+                      CountCase{"cells_first_contradiction", testing::kCellsFirstContradiction, 2,
+                                0},
                       CountCase{"many_solutions", testing::kManySolutions, 2, 2}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // Search nodes, not time: branching on cells alone took about a hundred
-// million nodes (a minute) for the contradiction and 244,000 for the open grid.
+// million nodes (a minute) for the deep contradiction and 244,000 for the open
+// grid; branching on units too took 280,000 for the other contradiction.
 TEST(Solver, SettlesContradictoryAndOpenGridsInFewNodes) {
-    for (const auto text : {testing::kDeepContradiction, testing::kManySolutions}) {
+    for (const auto text : {testing::kDeepContradiction, testing::kCellsFirstContradiction,
+                            testing::kManySolutions}) {
         const SolveResult result = countSolutions(gridOf(text), 2);
         EXPECT_TRUE(result.decided) << text;
-        EXPECT_LT(result.nodes, 1000) << text;
+        EXPECT_LT(result.nodes, 5000) << text;
     }
 }
 

@@ -28,6 +28,10 @@ inline constexpr std::string_view kNoSolution =
 // ten givens alone have none), and the other givens keep the board open.
 inline constexpr std::string_view kDeepContradiction =
     ".....5.8....6.1.............1.5........1.6...3.......553.....61........4.........";
+// No solution either; branching on cells finds that in four nodes, while
+// looking at units first wanders through 280,000 (found by fuzzing).
+inline constexpr std::string_view kCellsFirstContradiction =
+    ".....4......7.....5.........7.62......9......62457.......4.....95............6...";
 // Seventeen givens with many solutions, most of the board left open.
 inline constexpr std::string_view kManySolutions =
     ".....6....59.....82....8....45........3........6..3.54...325..6..................";

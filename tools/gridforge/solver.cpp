@@ -318,13 +318,15 @@ Branch fewestCellsUnit(const State& s) {
     return digitBranch(bestDigit, bestCells);
 }
 
-// Fewer alternatives make a smaller tree.  Cells alone lose their way in
-// grids that contradict themselves: a near-empty board has two-digit cells
-// everywhere, while the contradiction sits where one digit has few places, so
-// the rows, columns and boxes are looked at too.
-Branch chooseBranch(const State& s) {
+// Where to branch.  Fewer alternatives make a smaller tree, and looking at
+// units as well as cells finds the few places of a digit that a contradiction
+// often hides behind.  Yet either way can lose itself in a tree that the
+// other settles in a handful of nodes, so the search takes turns (solveFrom).
+enum class Branching { CellsAndUnits, CellsOnly };
+
+Branch chooseBranch(const State& s, Branching way) {
     const Branch byCell = fewestDigitsCell(s);
-    if (byCell.count <= 2) return byCell;
+    if (byCell.count <= 2 || way == Branching::CellsOnly) return byCell;
     const Branch byUnit = fewestCellsUnit(s);
     return byUnit.count < byCell.count ? byUnit : byCell;
 }
@@ -344,6 +346,7 @@ Grid solutionOf(const State& s) {
 struct Search {
     int limit = 1;
     const Grid* preferred = nullptr;  // digits to try first, cell by cell
+    Branching way = Branching::CellsAndUnits;
     std::int64_t nodesLeft = 0;
     SolveResult result;
 
@@ -371,7 +374,7 @@ struct Search {
             if (result.solutions++ == 0) result.first = solutionOf(s);
             return;
         }
-        Branch branch = chooseBranch(s);
+        Branch branch = chooseBranch(s, way);
         std::swap(branch.choices[0], branch.choices[firstChoice(branch)]);
         for (int k = 0; k < branch.count; ++k) {
             const Choice& c = branch.choices[k];
@@ -439,14 +442,39 @@ bool loadPuzzle(const Grid& puzzle, State& s) {
     return true;
 }
 
-SolveResult solveFrom(State& s, int limit, const Grid* preferred, std::int64_t nodeBudget) {
-    Search search;
-    search.limit = limit < 1 ? 1 : limit;
-    search.preferred = preferred;
-    search.nodesLeft = nodeBudget;
-    search.run(s, kAllDigits);
-    search.result.nodes = nodeBudget - std::max<std::int64_t>(search.nodesLeft, 0);
-    return search.result;
+// Searches in turns, each way of branching with twice the nodes of its last
+// turn, until one finishes or the budget is spent: the cost stays within a
+// small factor of the better way for every grid, and most grids finish in the
+// first turn.
+SolveResult solveFrom(const State& start, int limit, const Grid* preferred,
+                      std::int64_t nodeBudget) {
+    constexpr std::int64_t kFirstTurn = 1024;
+    SolveResult best;
+    std::int64_t spent = 0;
+    for (std::int64_t turn = kFirstTurn;; turn = turn > INT64_MAX / 2 ? INT64_MAX : turn * 2) {
+        for (const Branching way : {Branching::CellsAndUnits, Branching::CellsOnly}) {
+            Search search;
+            search.limit = limit < 1 ? 1 : limit;
+            search.preferred = preferred;
+            search.way = way;
+            search.nodesLeft = std::min(turn, nodeBudget - spent);
+            const std::int64_t allowed = search.nodesLeft;
+            State s = start;
+            search.run(s, kAllDigits);
+            spent += allowed - std::max<std::int64_t>(search.nodesLeft, 0);
+            if (search.result.decided) {
+                search.result.nodes = spent;
+                return search.result;
+            }
+            // An unfinished turn's solutions are real, only maybe not all.
+            if (search.result.solutions > best.solutions) best = search.result;
+            if (spent >= nodeBudget) {
+                best.decided = false;
+                best.nodes = spent;
+                return best;
+            }
+        }
+    }
 }
 
 }  // namespace
