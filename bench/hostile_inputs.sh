@@ -29,9 +29,10 @@ header() {
   python3 -c 'import struct,sys; sys.stdout.buffer.write(b"SDKU" + struct.pack("<BBhiI", 1, int(sys.argv[1]), 164, int(sys.argv[2]), 0))' "$1" "$2"
 }
 
-# A record: the givens of the deep grid, an all-zero solution, the counts.
+# A record: the givens of the deep grid, a valid solution grid (which the
+# givens do not agree with), the counts; the solver runs on it in check.
 deep_record() {
-  python3 -c 'import sys; g=bytes(0 if c=="." else int(c) for c in sys.argv[1]); sys.stdout.buffer.write(g + bytes(81) + bytes([sum(1 for b in g if b), 0]))' "$deep"
+  python3 -c 'import sys; g=bytes(0 if c=="." else int(c) for c in sys.argv[1]); s=bytes((r*3+r//3+c)%9+1 for r in range(9) for c in range(9)); sys.stdout.buffer.write(g + s + bytes([sum(1 for b in g if b), 11]))' "$deep"
 }
 
 sparse_size=$((4 * 1024 * 1024 * 1024))

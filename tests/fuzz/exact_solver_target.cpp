@@ -18,10 +18,9 @@ using gridforge::Grid;
 using gridforge::kCells;
 using gridforge::SolveResult;
 
-// Far above what any grid has needed (about 20,000 nodes for the worst of
-// many random sparse and contradictory grids); an input that needs more is a
-// finding, since the commands would answer "undecided" for it.
-constexpr std::int64_t kNodeBudget = 200'000;
+// The budget of the commands: an input that needs more is a finding, since
+// solve and check would answer "undecided" for it.
+constexpr std::int64_t kNodeBudget = gridforge::kOutsideNodeBudget;
 constexpr std::uint8_t kOutOfRange = 0xFF;
 
 int rowOf(int cell) {

@@ -442,36 +442,84 @@ bool loadPuzzle(const Grid& puzzle, State& s) {
     return true;
 }
 
-// Searches in turns, each way of branching with twice the nodes of its last
-// turn, until one finishes or the budget is spent: the cost stays within a
-// small factor of the better way for every grid, and most grids finish in the
-// first turn.
-SolveResult solveFrom(const State& start, int limit, const Grid* preferred,
-                      std::int64_t nodeBudget) {
+// The grid mirrored in its main diagonal: the same puzzle for the rules, but
+// the search meets its cells in another order.
+Grid transposed(const Grid& grid) {
+    Grid out{};
+    for (int cell = 0; cell < kCells; ++cell) {
+        out[cell % kLineCells * kLineCells + cell / kLineCells] = grid[cell];
+    }
+    return out;
+}
+
+// One puzzle as the search starts on it, as given and mirrored.
+struct Start {
+    State state;
+    const Grid* preferred = nullptr;
+    bool mirrored = false;
+};
+
+// Builds the start of the puzzle (mirrored or not) with the known digit of
+// cell taken away when cell is 0..80; false when givens clash.
+bool makeStart(const Grid& puzzle, const Grid* known, int cell, bool mirrored, Start& start) {
+    const Grid board = mirrored ? transposed(puzzle) : puzzle;
+    if (!loadPuzzle(board, start.state)) return false;
+    start.mirrored = mirrored;
+    if (known == nullptr || cell < 0 || cell >= kCells) return true;
+    const int value = (*known)[cell];
+    const int at = mirrored ? cell % kLineCells * kLineCells + cell / kLineCells : cell;
+    if (value >= 1 && value <= kDigits) {
+        start.state.cells[value - 1][at / kBandCells] &= ~(1u << (at % kBandCells));
+    }
+    return true;
+}
+
+// Searches in turns, each way of branching on the grid as given and mirrored,
+// every turn with twice the nodes of the last, until one finishes or the
+// budget is spent.  Where to branch decides the size of the tree, and for any
+// fixed choice some grids hide their contradiction from it for hundreds of
+// thousands of nodes while another choice settles them in a few; taking turns
+// keeps the cost within a small factor of the best of the four for every
+// grid.  Most grids finish in the first turn.
+SolveResult solveInTurns(const Grid& puzzle, int limit, const Grid* known, int cell,
+                         std::int64_t nodeBudget) {
     constexpr std::int64_t kFirstTurn = 1024;
+    std::array<Start, 2> starts;
+    if (!makeStart(puzzle, known, cell, false, starts[0])) return {};
+    makeStart(puzzle, known, cell, true, starts[1]);
+    Grid knownMirrored{};
+    if (known != nullptr) knownMirrored = transposed(*known);
+    starts[0].preferred = known;
+    starts[1].preferred = known != nullptr ? &knownMirrored : nullptr;
+
     SolveResult best;
     std::int64_t spent = 0;
     for (std::int64_t turn = kFirstTurn;; turn = turn > INT64_MAX / 2 ? INT64_MAX : turn * 2) {
-        for (const Branching way : {Branching::CellsAndUnits, Branching::CellsOnly}) {
-            Search search;
-            search.limit = limit < 1 ? 1 : limit;
-            search.preferred = preferred;
-            search.way = way;
-            search.nodesLeft = std::min(turn, nodeBudget - spent);
-            const std::int64_t allowed = search.nodesLeft;
-            State s = start;
-            search.run(s, kAllDigits);
-            spent += allowed - std::max<std::int64_t>(search.nodesLeft, 0);
-            if (search.result.decided) {
-                search.result.nodes = spent;
-                return search.result;
-            }
-            // An unfinished turn's solutions are real, only maybe not all.
-            if (search.result.solutions > best.solutions) best = search.result;
-            if (spent >= nodeBudget) {
-                best.decided = false;
-                best.nodes = spent;
-                return best;
+        for (const Start& start : starts) {
+            for (const Branching way : {Branching::CellsAndUnits, Branching::CellsOnly}) {
+                Search search;
+                search.limit = limit < 1 ? 1 : limit;
+                search.preferred = start.preferred;
+                search.way = way;
+                search.nodesLeft = std::min(turn, nodeBudget - spent);
+                const std::int64_t allowed = search.nodesLeft;
+                State s = start.state;
+                search.run(s, kAllDigits);
+                spent += allowed - std::max<std::int64_t>(search.nodesLeft, 0);
+                if (start.mirrored && search.result.solutions > 0) {
+                    search.result.first = transposed(search.result.first);
+                }
+                if (search.result.decided) {
+                    search.result.nodes = spent;
+                    return search.result;
+                }
+                // An unfinished turn's solutions are real, only maybe not all.
+                if (search.result.solutions > best.solutions) best = search.result;
+                if (spent >= nodeBudget) {
+                    best.decided = false;
+                    best.nodes = spent;
+                    return best;
+                }
             }
         }
     }
@@ -480,18 +528,11 @@ SolveResult solveFrom(const State& start, int limit, const Grid* preferred,
 }  // namespace
 
 SolveResult countSolutions(const Grid& puzzle, int limit, std::int64_t nodeBudget) {
-    State s;
-    if (!loadPuzzle(puzzle, s)) return {};
-    return solveFrom(s, limit, nullptr, nodeBudget);
+    return solveInTurns(puzzle, limit, nullptr, -1, nodeBudget);
 }
 
 SolveResult solveAvoiding(const Grid& puzzle, const Grid& known, int cell) {
-    State s;
-    if (!loadPuzzle(puzzle, s)) return {};
-    if (cell >= 0 && cell < kCells && known[cell] >= 1 && known[cell] <= kDigits) {
-        s.cells[known[cell] - 1][cell / kBandCells] &= ~(1u << (cell % kBandCells));
-    }
-    return solveFrom(s, 1, &known, kUnlimitedNodes);
+    return solveInTurns(puzzle, 1, &known, cell, kUnlimitedNodes);
 }
 
 }  // namespace gridforge
