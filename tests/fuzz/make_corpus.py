@@ -59,6 +59,18 @@ def library_seeds():
     write("library_file", "bad_record_size", header(1, 1, record_size=163) + RECORDS[0])
 
 
+def library_check_seeds():
+    write("library_check", "three_records", header(2, 3) + b"".join(RECORDS[:3]))
+    write("library_check", "claims_all_holds_one", header(1, 2**31 - 1) + RECORDS[0])
+    write("library_check", "count_5_holds_2_and_a_half",
+          header(4, 5) + RECORDS[3] + RECORDS[4] + RECORDS[0][:82])
+    write("library_check", "repeated_record", header(3, 3) + RECORDS[2] + RECORDS[1] + RECORDS[2])
+    write("library_check", "bytes_beyond_the_records", header(2, 1) + RECORDS[0] + b"extra")
+    write("library_check", "zero_record", header(1, 2) + bytes(164) + RECORDS[0])
+    write("library_check", "negative_count", header(1, -1) + RECORDS[0])
+    write("library_check", "bad_magic", header(1, 1, magic=b"SDKV") + RECORDS[0])
+
+
 # --- grids for the ladder: 81 digit bytes, then a byte choosing maxLevel --------
 
 def ladder_seeds():
@@ -132,6 +144,7 @@ def logo_seeds():
 
 if __name__ == "__main__":
     library_seeds()
+    library_check_seeds()
     ladder_seeds()
     exact_solver_seeds()
     puzzle_line_seeds()

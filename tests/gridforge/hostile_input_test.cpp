@@ -3,11 +3,14 @@
 // are not regular files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <sstream>
 #include <streambuf>
 
 #include "cli.h"
 #include "library/library_writer.h"
+#include "library_check.h"
 #include "support/fifo.h"
 #include "support/puzzle_fixture.h"
 #include "support/temp_directory.h"
@@ -40,14 +43,14 @@ CliRun gridforgeInto(std::ostream& out, std::vector<std::string> args,
     return run;
 }
 
-[[maybe_unused]] CliRun gridforge(std::vector<std::string> args, const std::string& input = "") {
+CliRun gridforge(std::vector<std::string> args, const std::string& input = "") {
     std::ostringstream out;
     CliRun run = gridforgeInto(out, std::move(args), input);
     run.out = out.str();
     return run;
 }
 
-[[maybe_unused]] bool contains(const std::string& text, const std::string& part) {
+bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
@@ -74,6 +77,81 @@ TEST(OutputErrors, EveryCommandThatPrintsFailsWhenStandardOutputRefuses) {
         EXPECT_EQ(run.status, kExitProblem) << args.front();
         EXPECT_TRUE(contains(run.err, "standard output")) << args.front() << ": " << run.err;
     }
+}
+
+// A sparse file: its apparent size claims records that take no disk space and
+// read as zeros.
+std::filesystem::path sparseLibrary(const TempDirectory& dir, std::int32_t count) {
+    auto path = dir.write("sparse.sdb", library::encodeLibraryHeader({1, count, 0}));
+    std::filesystem::resize_file(path,
+                                 library::kHeaderSize + std::int64_t{count} * library::kRecordSize);
+    return path;
+}
+
+TEST(CheckLibrary, StreamsASparseFileKeepingOnlyTheFirstProblems) {
+    TempDirectory dir;
+    constexpr std::int32_t kCount = 200'000;  // 32 MB that take no room on disk
+    const LibraryCheck check = checkLibrary(sparseLibrary(dir, kCount));
+    EXPECT_EQ(check.recordsRead, kCount);
+    // Record 0 has 81 solution bytes that are no digit; every other record
+    // repeats it and is not checked again.
+    EXPECT_EQ(check.problemCount, 81 + (kCount - 1));
+    EXPECT_EQ(check.problems.size(), kProblemsKept);
+}
+
+TEST(CheckLibrary, AHeaderClaimingMoreRecordsThanThereAreIsReportedOnce) {
+    TempDirectory dir;
+    auto bytes = library::encodeLibraryHeader({1, INT32_MAX, 0});
+    const auto record = library::encodeLibrary(1, std::vector{fixture::record(27, 1)});
+    bytes.insert(bytes.end(), record.begin() + library::kHeaderSize, record.end());
+    const LibraryCheck check = checkLibrary(dir.write("claims.sdb", bytes));
+    EXPECT_EQ(check.recordsRead, 1);
+    ASSERT_FALSE(check.problems.empty());
+    EXPECT_EQ(check.problems.back(),
+              "records 1..2147483646 are missing: the header claims 2147483647 records, the "
+              "file holds 1");
+}
+
+TEST(CheckLibrary, ARepeatedRecordIsReportedAsARepeatOnly) {
+    TempDirectory dir;
+    const std::vector<library::PuzzleRecord> records = {fixture::record(27, 1),
+                                                        fixture::record(27, 1)};
+    const LibraryCheck check =
+        checkLibrary(dir.write("twice.sdb", library::encodeLibrary(1, records)));
+    std::vector<std::string> second;
+    for (const std::string& problem : check.problems) {
+        if (problem.starts_with("record 1:")) second.push_back(problem);
+    }
+    EXPECT_EQ(second, std::vector<std::string>{"record 1: repeats record 0"});
+}
+
+TEST(CheckCommand, WarnsWhenTheNameIsAnotherLevelsLibrary) {
+    TempDirectory dir;
+    const auto path =
+        dir.write("makkelijk.sdb", library::encodeLibrary(4, std::vector{fixture::record(27, 1)}));
+    const CliRun run = gridforge({"check", path.string()});
+    EXPECT_TRUE(contains(run.out,
+                         "warning: the header says level 4, but the game deals the puzzles "
+                         "of makkelijk.sdb as level 1"))
+        << run.out;
+    const auto named =
+        dir.write("expert.sdb", library::encodeLibrary(4, std::vector{fixture::record(27, 1)}));
+    EXPECT_FALSE(contains(gridforge({"check", named.string()}).out, "warning")) << named;
+}
+
+TEST(ShowCommand, StopsWhereTheRecordsEndAndSaysTheHeaderClaimsMore) {
+    TempDirectory dir;
+    auto bytes = library::encodeLibraryHeader({1, INT32_MAX, 0});
+    const auto record = library::encodeLibrary(1, std::vector{fixture::record(27, 1)});
+    bytes.insert(bytes.end(), record.begin() + library::kHeaderSize, record.end());
+    const auto path = dir.write("claims.sdb", bytes);  // 180 bytes
+    const CliRun run = gridforge({"show", path.string()});
+    EXPECT_EQ(run.status, kExitProblem);
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
+    EXPECT_TRUE(run.out.starts_with("0 ")) << run.out;
+    EXPECT_TRUE(
+        contains(run.err, "the header claims 2147483647 records, but the file holds only 1"))
+        << run.err;
 }
 
 TEST(CheckCommand, RefusesAFifoWithoutWaitingForAWriter) {

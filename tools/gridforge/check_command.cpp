@@ -52,20 +52,21 @@ constexpr CommandSpec kShow{"show", kShowAbout, kShowOptions,  kShowClosing,
                             1,      kAnyNumber, "name a FILE", ""};
 
 void printCheck(const std::string& path, const LibraryCheck& check, std::ostream& out) {
-    if (check.problems.empty()) {
+    if (check.problemCount == 0) {
         out << path << ": " << check.recordCount << " " << levelName(check.level)
             << " puzzles, all sound\n";
-        return;
+    } else {
+        out << path << ": " << check.problemCount << " problem"
+            << (check.problemCount == 1 ? "" : "s");
+        if (check.readable) out << " in " << check.recordCount << " records";
+        out << "\n";
+        for (const std::string& problem : check.problems) out << "  " << problem << "\n";
+        const auto shown = static_cast<std::int64_t>(check.problems.size());
+        if (shown < check.problemCount) {
+            out << "  ... and " << check.problemCount - shown << " more\n";
+        }
     }
-    out << path << ": " << check.problems.size() << " problem"
-        << (check.problems.size() == 1 ? "" : "s");
-    if (check.readable) out << " in " << check.recordCount << " records";
-    out << "\n";
-    const std::size_t shown = std::min(check.problems.size(), kProblemsShown);
-    for (std::size_t i = 0; i < shown; ++i) out << "  " << check.problems[i] << "\n";
-    if (shown < check.problems.size()) {
-        out << "  ... and " << check.problems.size() - shown << " more\n";
-    }
+    for (const std::string& warning : check.warnings) out << "  warning: " << warning << "\n";
 }
 
 void printRecord(std::int64_t index, const library::PuzzleRecord& record, bool withSolution,
@@ -74,6 +75,23 @@ void printRecord(std::int64_t index, const library::PuzzleRecord& record, bool w
     if (withSolution) out << formatGrid(record.solution) << ' ';
     out << static_cast<int>(record.givenCount) << ' '
         << text::techniqueName(record.hardestTechnique) << '\n';
+}
+
+// Prints every record the file holds, one at a time, up to the count its
+// header claims; false when the records end before the count does.  Stops
+// early when the output cannot be written (the caller reports that).
+bool showAll(const std::string& path, std::FILE* file, std::int64_t count, bool withSolution,
+             Console& console) {
+    for (std::int64_t index = 0; index < count && console.out.good(); ++index) {
+        library::PuzzleRecord record;
+        if (!library::readPuzzleRecord(file, index, record)) {
+            console.err << "gridforge show: " << path << ": the header claims " << count
+                        << " records, but the file holds only " << index << "\n";
+            return false;
+        }
+        printRecord(index, record, withSolution, console.out);
+    }
+    return true;
 }
 
 }  // namespace
@@ -85,7 +103,7 @@ int runCheck(std::span<const std::string> args, Console& console) {
     for (const std::string& path : start.arguments.positional) {
         const LibraryCheck check = checkLibrary(path);
         printCheck(path, check, console.out);
-        if (!check.problems.empty()) status = kExitProblem;
+        if (check.problemCount > 0) status = kExitProblem;
     }
     return status;
 }
@@ -107,10 +125,10 @@ int runShow(std::span<const std::string> args, Console& console) {
         return kExitProblem;
     }
     const std::int64_t count = library::puzzleCount(file.get());
-    if (parsed.positional.size() == 1) {
-        for (std::int64_t i = 0; i < count; ++i) indexes.push_back(i);
-    }
     const bool withSolution = parsed.has(kSolutionOption.name);
+    if (parsed.positional.size() == 1) {
+        return showAll(path, file.get(), count, withSolution, console) ? kExitOk : kExitProblem;
+    }
     int status = kExitOk;
     for (const std::int64_t index : indexes) {
         library::PuzzleRecord record;

@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <map>
+#include <cstring>
+#include <unordered_map>
 
 #include "core/level.h"
 #include "library/library_reader.h"
@@ -15,6 +16,8 @@
 
 namespace gridforge {
 namespace {
+
+using Givens = std::array<std::uint8_t, kCells>;
 
 constexpr int kMaxDigit = 9;
 constexpr int kMaxTechnique = 11;
@@ -104,29 +107,106 @@ void checkFileSize(const std::filesystem::path& path, LibraryCheck& check) {
     const auto size = static_cast<std::int64_t>(std::filesystem::file_size(path, error));
     const std::int64_t expected = library::kHeaderSize + check.recordCount * library::kRecordSize;
     if (!error && size != expected) {
-        check.problems.push_back("the file has " + std::to_string(size) + " bytes; a header and " +
-                                 std::to_string(check.recordCount) + " records take " +
-                                 std::to_string(expected));
+        check.addProblem("the file has " + std::to_string(size) + " bytes; a header and " +
+                         std::to_string(check.recordCount) + " records take " +
+                         std::to_string(expected));
+    }
+}
+
+constexpr std::int64_t kBatchRecords = 4096;
+
+// Records seen so far by a fingerprint of their givens: eight bytes of key
+// per distinct record instead of the givens themselves.  A fingerprint seen
+// before is confirmed against the earlier record's givens read back from the
+// file, so two different records never count as repeats.
+class RepeatFinder {
+  public:
+    explicit RepeatFinder(std::FILE* file) : file_(file) {}
+
+    // The index of an earlier record with the same givens, or -1.
+    std::int64_t earlierWith(const Givens& givens, std::int64_t index) {
+        const auto [entry, added] = firstWith_.emplace(fingerprint(givens), index);
+        if (added) return -1;
+        const std::int64_t earlier = entry->second;
+        return givensOf(earlier) == givens ? earlier : -1;
+    }
+
+  private:
+    // FNV-1a over eight bytes at a time, with the high bits folded down after
+    // each word so that every byte reaches the whole key.
+    static std::uint64_t fingerprint(const Givens& givens) {
+        std::uint64_t hash = 14695981039346656037ull;
+        for (std::size_t at = 0; at < givens.size(); at += sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, givens.data() + at, std::min(sizeof word, givens.size() - at));
+            hash = (hash ^ word) * 1099511628211ull;
+            hash ^= hash >> 32;
+        }
+        return hash;
+    }
+
+    // Reads the givens of an earlier record and returns to where reading was;
+    // the last one read is kept, as a file of copies asks for the same again.
+    const Givens& givensOf(std::int64_t index) {
+        if (index == cachedIndex_) return cached_;
+        const auto position = ftello(file_);
+        library::PuzzleRecord record;
+        cached_ = library::readPuzzleRecord(file_, index, record) ? record.givens : Givens{};
+        cachedIndex_ = index;
+        fseeko(file_, position, SEEK_SET);
+        return cached_;
+    }
+
+    std::FILE* file_;
+    std::unordered_map<std::uint64_t, std::int64_t> firstWith_;
+    std::int64_t cachedIndex_ = -1;
+    Givens cached_{};
+};
+
+void checkRecord(const library::PuzzleRecord& record, std::int64_t index, RepeatFinder& repeats,
+                 LibraryCheck& check) {
+    const std::string prefix = "record " + std::to_string(index) + ": ";
+    if (const std::int64_t earlier = repeats.earlierWith(record.givens, index); earlier >= 0) {
+        check.addProblem(prefix + "repeats record " + std::to_string(earlier));
+        return;
+    }
+    for (std::string& problem : recordProblems(record, check.level)) {
+        check.addProblem(prefix + problem);
     }
 }
 
 // Every record's own problems, and records whose givens repeat an earlier one.
+// Records are read a batch at a time, which bounds memory just the same.
 void checkRecords(std::FILE* file, LibraryCheck& check) {
-    std::map<std::array<std::uint8_t, kCells>, std::int64_t> firstWithGivens;
-    for (std::int64_t index = 0; index < check.recordCount; ++index) {
-        library::PuzzleRecord record;
-        if (!library::readPuzzleRecord(file, index, record)) {
-            check.problems.push_back("records " + std::to_string(index) + ".." +
-                                     std::to_string(check.recordCount - 1) + " are missing");
-            return;
-        }
-        const std::string prefix = "record " + std::to_string(index) + ": ";
-        for (const std::string& problem : recordProblems(record, check.level)) {
-            check.problems.push_back(prefix + problem);
-        }
-        const auto [first, added] = firstWithGivens.emplace(record.givens, index);
-        if (!added) {
-            check.problems.push_back(prefix + "repeats record " + std::to_string(first->second));
+    RepeatFinder repeats(file);
+    std::vector<library::PuzzleRecord> batch(kBatchRecords);
+    std::int64_t index = 0;
+    while (index < check.recordCount) {
+        const auto wanted = static_cast<std::size_t>(
+            std::min<std::int64_t>(check.recordCount - index, kBatchRecords));
+        if (fseeko(file, library::kHeaderSize + index * library::kRecordSize, SEEK_SET) != 0) break;
+        const std::size_t got = std::fread(batch.data(), sizeof batch[0], wanted, file);
+        for (std::size_t k = 0; k < got; ++k, ++index) checkRecord(batch[k], index, repeats, check);
+        if (got < wanted) break;
+    }
+    check.recordsRead = index;
+    if (index < check.recordCount) {
+        check.addProblem("records " + std::to_string(index) + ".." +
+                         std::to_string(check.recordCount - 1) +
+                         " are missing: the header claims " + std::to_string(check.recordCount) +
+                         " records, the file holds " + std::to_string(index));
+    }
+}
+
+// The game deals a file's records at the level of the name it looks for, so a
+// file under another level's name is worth a word, though the format allows it.
+void checkNameAgainstLevel(const std::filesystem::path& path, LibraryCheck& check) {
+    const std::string name = path.filename().string();
+    for (int level = core::kEasy; level <= core::kExpert; ++level) {
+        if (name == library::puzzleFileName(level) && level != check.level) {
+            check.warnings.push_back("the header says level " + std::to_string(check.level) +
+                                     ", but the game deals the puzzles of " + name + " as level " +
+                                     std::to_string(level));
         }
     }
 }
@@ -144,6 +224,11 @@ std::vector<std::string> recordProblems(const library::PuzzleRecord& record, int
     return problems;
 }
 
+void LibraryCheck::addProblem(std::string text) {
+    ++problemCount;
+    if (problems.size() < kProblemsKept) problems.push_back(std::move(text));
+}
+
 LibraryCheck checkLibrary(const std::filesystem::path& path) {
     LibraryCheck check;
     // Opened the way the game opens, so a FIFO cannot hold the check up.
@@ -152,12 +237,12 @@ LibraryCheck checkLibrary(const std::filesystem::path& path) {
         std::error_code error;
         const bool other =
             std::filesystem::exists(path, error) && !std::filesystem::is_regular_file(path, error);
-        check.problems.push_back(other ? "not a regular file" : "cannot open the file");
+        check.addProblem(other ? "not a regular file" : "cannot open the file");
         return check;
     }
     const auto header = library::readLibraryHeader(file.get());
     if (!header) {
-        check.problems.push_back(
+        check.addProblem(
             "not a puzzle library: the header is not \"SDKU\", version 1, level 1..4, record "
             "size 164");
         return check;
@@ -166,10 +251,11 @@ LibraryCheck checkLibrary(const std::filesystem::path& path) {
     check.recordCount = header->recordCount;
     check.level = header->fileLevel;
     if (check.recordCount <= 0) {
-        check.problems.push_back("holds no puzzles (record count " +
-                                 std::to_string(check.recordCount) + ")");
+        check.addProblem("holds no puzzles (record count " + std::to_string(check.recordCount) +
+                         ")");
         return check;
     }
+    checkNameAgainstLevel(path, check);
     checkFileSize(path, check);
     checkRecords(file.get(), check);
     return check;

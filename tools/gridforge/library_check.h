@@ -10,15 +10,28 @@
 
 namespace gridforge {
 
+// How many problems a check keeps to show; the rest are only counted, so a
+// file of any size is checked in bounded memory.
+inline constexpr std::size_t kProblemsKept = 20;
+
 struct LibraryCheck {
-    bool readable = false;  // the file opened and its header is valid
-    int level = 0;          // the file's level, once readable
-    std::int64_t recordCount = 0;
-    std::vector<std::string> problems;  // empty for a sound file
+    bool readable = false;              // the file opened and its header is valid
+    int level = 0;                      // the file's level, once readable
+    std::int64_t recordCount = 0;       // as the header claims
+    std::int64_t recordsRead = 0;       // whole records found in the file and checked
+    std::int64_t problemCount = 0;      // 0 for a sound file
+    std::vector<std::string> problems;  // the first kProblemsKept of them
+    std::vector<std::string> warnings;  // worth saying, not wrong by the format
+
+    void addProblem(std::string text);
 };
 
 // Checks the header, the file size against the record count, every record
-// (recordProblems) and that no two records have the same givens.
+// present (recordProblems), and that no two records have the same givens; a
+// record that repeats an earlier one is reported as such and not checked
+// again.  Records are read one at a time; besides a fingerprint of each
+// record's givens nothing grows with the size of the file.  Warns when the
+// file has the name of another level's library.
 LibraryCheck checkLibrary(const std::filesystem::path& path);
 
 // What is wrong with one record of a file of the given level: digits out of
