@@ -14,7 +14,6 @@
 namespace gridforge {
 namespace {
 
-constexpr std::size_t kProblemsShown = 20;
 
 constexpr std::string_view kCheckAbout = R"(Usage: gridforge check FILE...
 
