@@ -14,7 +14,6 @@
 namespace gridforge {
 namespace {
 
-
 constexpr std::string_view kCheckAbout = R"(Usage: gridforge check FILE...
 
 Validates puzzle library files: the header, the file size against the record
