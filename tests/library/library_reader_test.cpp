@@ -130,7 +130,7 @@ TEST(OpenForReading, RefusesAnythingButARegularFileWithoutWaiting) {
     }
     std::FILE* regular = library::openForReading(dir.write("plain.sdb", libraryBytes(1)));
     ASSERT_NE(regular, nullptr);
-    EXPECT_TRUE(library::checkLibraryHeader(regular));
+    EXPECT_TRUE(library::readLibraryHeader(regular).has_value());
     std::fclose(regular);
 }
 
