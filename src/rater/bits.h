@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "rater/bit_set.h"
 #include "rater/grid_tables.h"
 
 namespace rater {
@@ -40,8 +41,7 @@ constexpr SubsetMasks makeSubsetMasks() {
     constexpr int kNineBits = 512;
     SubsetMasks table{};
     for (int m = 1; m < kNineBits; ++m) {
-        int size = 0;
-        for (int bits = m; bits != 0; bits >>= 1) size += bits & 1;
+        const int size = countBits(m);
         table.masks[size][table.count[size]++] = static_cast<std::uint16_t>(m);
     }
     return table;

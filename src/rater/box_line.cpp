@@ -5,14 +5,13 @@
 // digit lies in exactly one row of a box when exactly one of the box's three
 // row segments holds it, so all nine digits are classified at once instead of
 // cell by cell (measured about three times faster on stuck grids).
+#include "rater/bit_set.h"
 #include "rater/bits.h"
 #include "rater/techniques.h"
 
 namespace rater {
 namespace {
 
-constexpr int kProgress = 1;
-constexpr int kNoProgress = 0;
 constexpr int kSegments = 3;
 constexpr int kBoxSide = 3;
 
@@ -33,7 +32,7 @@ int segmentHolding(const SegmentMasks& s, int bit) {
 // Removes the digit from the cells of line (a unit) that lie outside box; 1 if any changed.
 int clearLineOutsideBox(CandidateGrid& grid, UnitIndex line, int box, DigitMask digit) {
     const GridTables& tables = gridTables();
-    int changed = kNoProgress;
+    int changed = kUnchanged;
     for (const std::uint8_t cell : tables.unitCells[line]) {
         if (tables.boxOf[cell] != box) changed |= eliminateCandidates(grid, cell, digit);
     }
@@ -45,7 +44,7 @@ int clearBoxOutsideLine(CandidateGrid& grid, int box, UnitIndex line, DigitMask 
     const GridTables& tables = gridTables();
     const bool isRow = line < kFirstColumnUnit;
     const int lineNumber = isRow ? line : line - kFirstColumnUnit;
-    int changed = kNoProgress;
+    int changed = kUnchanged;
     for (const std::uint8_t cell : tables.unitCells[kFirstBoxUnit + box]) {
         const int crossing = isRow ? tables.rowOf[cell] : tables.columnOf[cell];
         if (crossing != lineNumber) changed |= eliminateCandidates(grid, cell, digit);
@@ -68,9 +67,9 @@ int applyPointing(CandidateGrid& grid) {
         const int firstRow = tables.rowOf[cells[0]];
         const int firstColumn = tables.columnOf[cells[0]];
         // Digits upwards; lowest set bit first.
-        for (int pending = oneRow | oneColumn; pending != 0; pending &= pending - 1) {
-            const auto bit = static_cast<DigitMask>(pending & -pending);
-            int changed = kNoProgress;
+        for (const int digit : elementsOf(oneRow | oneColumn)) {
+            const DigitMask bit = digitBit(digit);
+            int changed = kUnchanged;
             if ((oneRow & bit) != 0) {
                 const UnitIndex row = firstRow + segmentHolding(rows, bit);
                 changed |= clearLineOutsideBox(grid, row, box, bit);
@@ -80,10 +79,10 @@ int applyPointing(CandidateGrid& grid) {
                     kFirstColumnUnit + firstColumn + segmentHolding(columns, bit);
                 changed |= clearLineOutsideBox(grid, column, box, bit);
             }
-            if (changed != kNoProgress) return kProgress;
+            if (changed != kUnchanged) return kChanged;
         }
     }
-    return kNoProgress;
+    return kUnchanged;
 }
 
 int applyBoxLine(CandidateGrid& grid) {
@@ -93,20 +92,20 @@ int applyBoxLine(CandidateGrid& grid) {
         const auto& cells = tables.unitCells[line];
         SegmentMasks boxes{};
         for (int k = 0; k < kUnitSize; ++k) boxes[k / kBoxSide] |= grid.candidates[cells[k]];
-        for (int pending = inExactlyOne(boxes) & kAllDigits; pending != 0; pending &= pending - 1) {
-            const auto bit = static_cast<DigitMask>(pending & -pending);
+        for (const int digit : elementsOf(inExactlyOne(boxes) & kAllDigits)) {
+            const DigitMask bit = digitBit(digit);
             const int box = tables.boxOf[cells[kBoxSide * segmentHolding(boxes, bit)]];
-            if (clearBoxOutsideLine(grid, box, line, bit) != kNoProgress) return kProgress;
+            if (clearBoxOutsideLine(grid, box, line, bit) != kUnchanged) return kChanged;
         }
     }
-    return kNoProgress;
+    return kUnchanged;
 }
 
 }  // namespace
 
 int applyPointingBoxLine(CandidateGrid& grid) {
     // Every box is examined for pointing before any line for box-line reduction.
-    if (applyPointing(grid) != kNoProgress) return kProgress;
+    if (applyPointing(grid) != kUnchanged) return kChanged;
     return applyBoxLine(grid);
 }
 

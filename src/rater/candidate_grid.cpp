@@ -10,8 +10,6 @@ namespace {
 
 constexpr int kPlaced = 1;
 constexpr int kRejected = 0;
-constexpr int kChanged = 1;
-constexpr int kUnchanged = 0;
 
 bool isCell(GridPos pos) {
     return pos >= 0 && pos < kCellCount;

@@ -20,6 +20,10 @@ struct CandidateGrid {
     std::array<DigitMask, kCellCount> candidates;
 };
 
+// What a technique or an elimination reports: whether it changed the grid.
+inline constexpr int kChanged = 1;
+inline constexpr int kUnchanged = 0;
+
 // Resets the grid (every cell empty, candidates 1022) and places the givens
 // (81 digits in GridPos order, 0 = empty) in ascending order.  Returns 1 when
 // all were placed, 0 at the first given that is not a candidate of its cell -

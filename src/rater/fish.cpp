@@ -1,13 +1,11 @@
 // Fish of size n (X-Wing for 2, Swordfish for 3): n base lines whose candidates
 // for one digit all lie in n cover lines clear that digit from the rest of them.
+#include "rater/bit_set.h"
 #include "rater/bits.h"
 #include "rater/techniques.h"
 
 namespace rater {
 namespace {
-
-constexpr int kChanged = 1;
-constexpr int kUnchanged = 0;
 
 // Rows as base lines and columns as cover lines, then the other way round.
 struct Orientation {
@@ -29,18 +27,12 @@ using LinePositions = std::array<PositionMask, kUnitSize>;
 // collected itself, as nothing changes the grid before it stops.
 using DigitLines = std::array<std::array<LinePositions, kMaxDigit + 1>, kOrientations.size()>;
 
-// The lowest element of a non-empty mask of bits 0..9.
-int lowestElement(const GridTables& tables, int nonEmptyMask) {
-    return tables.singleBitIndex[nonEmptyMask & -nonEmptyMask];
-}
-
 void collectDigitLines(const CandidateGrid& grid, const GridTables& tables, DigitLines& lines) {
     for (GridPos pos = 0; pos < kCellCount; ++pos) {
         const int row = tables.rowOf[pos];
         const int column = tables.columnOf[pos];
         // Stray bits outside the nine digits are no candidates.
-        for (int rest = grid.candidates[pos] & kAllDigits; rest != 0; rest &= rest - 1) {
-            const int digit = lowestElement(tables, rest);
+        for (const int digit : elementsOf(grid.candidates[pos] & kAllDigits)) {
             lines[kRowsAsBase][digit][row] |= 1 << column;
             lines[kColumnsAsBase][digit][column] |= 1 << row;
         }
@@ -50,19 +42,17 @@ void collectDigitLines(const CandidateGrid& grid, const GridTables& tables, Digi
 // The base lines that can be part of a fish of this size: those with 1..size
 // positions.  A line with more positions would give a cover larger than size,
 // so leaving it out changes no result.
-PositionMask usableBaseLines(const GridTables& tables, const LinePositions& lines, int size) {
+PositionMask usableBaseLines(const LinePositions& lines, int size) {
     PositionMask usable = 0;
     for (int k = 0; k < kUnitSize; ++k) {
-        if (lines[k] != 0 && tables.bitCount[lines[k]] <= size) usable |= 1 << k;
+        if (lines[k] != 0 && countBits(lines[k]) <= size) usable |= 1 << k;
     }
     return usable;
 }
 
-PositionMask coverOf(const GridTables& tables, const LinePositions& lines, PositionMask baseLines) {
+PositionMask coverOf(const LinePositions& lines, PositionMask baseLines) {
     PositionMask cover = 0;
-    for (PositionMask rest = baseLines; rest != 0; rest &= rest - 1) {
-        cover |= lines[lowestElement(tables, rest)];
-    }
+    for (const int line : elementsOf(baseLines)) cover |= lines[line];
     return cover;
 }
 
@@ -71,8 +61,8 @@ PositionMask coverOf(const GridTables& tables, const LinePositions& lines, Posit
 int clearCoverLines(CandidateGrid& grid, const GridTables& tables, UnitIndex firstCoverUnit,
                     PositionMask baseLines, PositionMask cover, DigitMask digit) {
     int changed = kUnchanged;
-    for (PositionMask rest = cover; rest != 0; rest &= rest - 1) {
-        const auto& cells = tables.unitCells[firstCoverUnit + lowestElement(tables, rest)];
+    for (const int coverLine : elementsOf(cover)) {
+        const auto& cells = tables.unitCells[firstCoverUnit + coverLine];
         for (int g = 0; g < kUnitSize; ++g) {
             if ((baseLines & (1 << g)) == 0) changed |= eliminateCandidates(grid, cells[g], digit);
         }
@@ -84,12 +74,12 @@ int clearCoverLines(CandidateGrid& grid, const GridTables& tables, UnitIndex fir
 // the grid is applied.
 int applyFishOfDigit(CandidateGrid& grid, const GridTables& tables, const LinePositions& lines,
                      UnitIndex firstCoverUnit, int digit, int size) {
-    const PositionMask usable = usableBaseLines(tables, lines, size);
-    if (tables.bitCount[usable] < size) return kUnchanged;
+    const PositionMask usable = usableBaseLines(lines, size);
+    if (countBits(usable) < size) return kUnchanged;
     for (const std::uint16_t baseLines : masksOfSize(size)) {
         if ((baseLines & ~usable) != 0) continue;
-        const PositionMask cover = coverOf(tables, lines, baseLines);
-        if (tables.bitCount[cover] != size) continue;
+        const PositionMask cover = coverOf(lines, baseLines);
+        if (countBits(cover) != size) continue;
         if (clearCoverLines(grid, tables, firstCoverUnit, baseLines, cover, digitBit(digit)) ==
             kChanged) {
             return kChanged;

@@ -57,11 +57,6 @@ struct GridTables {
     std::array<std::array<std::uint8_t, kPeerCount>, kCellCount> peerList;
     // 1 when two distinct cells share a row, column or box; the diagonal is 0.
     std::array<std::array<std::uint8_t, kCellCount>, kCellCount> peerMatrix;
-    // Number of set bits of the index (any DigitMask or PositionMask).
-    std::array<std::uint8_t, kMaskTableSize> bitCount;
-    // Entry 2^i = i for i = 0..9, every other entry 0: the element of a
-    // one-element set.  Only meaningful where bitCount of the index is 1.
-    std::array<std::uint8_t, kMaskTableSize> singleBitIndex;
 };
 
 // Fills every table of a zero-initialised GridTables.  The one routine behind
@@ -114,14 +109,6 @@ constexpr void fillGridTables(GridTables& tables) {
                 tables.peerList[p][found++] = static_cast<std::uint8_t>(q);
             }
         }
-    }
-    tables.bitCount[0] = 0;
-    for (int k = 1; k < kMaskTableSize; ++k) {
-        tables.bitCount[k] = static_cast<std::uint8_t>(tables.bitCount[k / 2] + k % 2);
-    }
-    constexpr int kMaskBits = 10;
-    for (int i = 0; i < kMaskBits; ++i) {
-        tables.singleBitIndex[1 << i] = static_cast<std::uint8_t>(i);
     }
 }
 

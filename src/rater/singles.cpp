@@ -1,12 +1,10 @@
 // Naked singles (code 1) and hidden single (code 2).
+#include "rater/bit_set.h"
 #include "rater/bits.h"
 #include "rater/techniques.h"
 
 namespace rater {
 namespace {
-
-constexpr int kProgress = 1;
-constexpr int kNoProgress = 0;
 
 // The digits of a unit that have exactly one candidate cell there.
 int digitsSeenOnce(const CandidateGrid& grid, const std::array<std::uint8_t, kUnitSize>& cells) {
@@ -24,15 +22,14 @@ int digitsSeenOnce(const CandidateGrid& grid, const std::array<std::uint8_t, kUn
 }  // namespace
 
 int applyNakedSingles(CandidateGrid& grid) {
-    const GridTables& tables = gridTables();
-    int result = kNoProgress;
+    int result = kUnchanged;
     for (GridPos pos = 0; pos < kCellCount; ++pos) {
         const int candidates = grid.candidates[pos] & kAllDigits;
         // Single first: it is rarely true, whereas testing the scattered empty
         // cells first mispredicted often enough to double the sweep's cost.
-        if (tables.bitCount[candidates] == 1 && grid.digits[pos] == 0) {
-            placeDigit(grid, pos, tables.singleBitIndex[candidates]);
-            result = kProgress;
+        if (countBits(candidates) == 1 && grid.digits[pos] == 0) {
+            placeDigit(grid, pos, lowestElement(candidates));
+            result = kChanged;
         }
     }
     return result;
@@ -44,16 +41,15 @@ int applyHiddenSingle(CandidateGrid& grid) {
         const int singles = digitsSeenOnce(grid, cells);
         if (singles == 0) continue;
         // Digits are tried upwards, so the lowest qualifying digit wins.
-        const int digitBitMask = singles & -singles;
-        const int d = tables.singleBitIndex[digitBitMask];
+        const int d = lowestElement(singles);
         for (const std::uint8_t cell : cells) {
-            if ((grid.candidates[cell] & digitBitMask) != 0) {
+            if ((grid.candidates[cell] & digitBit(d)) != 0) {
                 placeDigit(grid, cell, d);
-                return kProgress;
+                return kChanged;
             }
         }
     }
-    return kNoProgress;
+    return kUnchanged;
 }
 
 }  // namespace rater

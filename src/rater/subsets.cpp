@@ -7,14 +7,12 @@
 // Listing members in ascending order keeps the sets in ascending order too,
 // so the first qualifying set is the one a test of every set would find; the
 // scans got two to six times faster on grids where nothing is found.
+#include "rater/bit_set.h"
 #include "rater/bits.h"
 #include "rater/techniques.h"
 
 namespace rater {
 namespace {
-
-constexpr int kProgress = 1;
-constexpr int kNoProgress = 0;
 
 using UnitCells = std::array<std::uint8_t, kUnitSize>;
 
@@ -37,12 +35,11 @@ struct Members {
 // Empty cells with at most size candidates.  A placed cell has no candidates
 // but never belongs to a subset.
 Members nakedMembers(const CandidateGrid& grid, const UnitCells& cells, int size) {
-    const GridTables& tables = gridTables();
     Members members;
     for (int k = 0; k < kUnitSize; ++k) {
         const GridPos cell = cells[k];
         const int candidates = grid.candidates[cell] & kAllDigits;
-        if (grid.digits[cell] == 0 && tables.bitCount[candidates] <= size) {
+        if (grid.digits[cell] == 0 && countBits(candidates) <= size) {
             members.add(1 << k, candidates);
         }
     }
@@ -98,8 +95,7 @@ Members hiddenMembers(const CandidateGrid& grid, const UnitCells& cells, int siz
 // qualifying one to apply(ids, covers) until that reports progress.
 template <typename Apply>
 int searchSubsets(const Members& members, int size, Apply apply) {
-    const GridTables& tables = gridTables();
-    if (members.count < size) return kNoProgress;
+    if (members.count < size) return kUnchanged;
     // The sets of the first count members are exactly the masks below 2^count,
     // a prefix of the ascending list.
     const int limit = 1 << members.count;
@@ -107,26 +103,25 @@ int searchSubsets(const Members& members, int size, Apply apply) {
         if (chosen >= limit) break;
         int ids = 0;
         int covers = 0;
-        for (int rest = chosen; rest != 0; rest &= rest - 1) {
-            const int index = tables.singleBitIndex[rest & -rest];
+        for (const int index : elementsOf(chosen)) {
             ids |= members.id[index];
             covers |= members.cover[index];
         }
-        if (tables.bitCount[covers] == size && apply(ids, covers) != kNoProgress) {
-            return kProgress;
+        if (countBits(covers) == size && apply(ids, covers) != kUnchanged) {
+            return kChanged;
         }
     }
-    return kNoProgress;
+    return kUnchanged;
 }
 
 }  // namespace
 
 int applyNakedSubset(CandidateGrid& grid, int size) {
-    if (masksOfSize(size).empty()) return kNoProgress;
+    if (masksOfSize(size).empty()) return kUnchanged;
     for (const UnitCells& cells : gridTables().unitCells) {
         // The subset's digits leave every other cell of the unit.
         const auto clearOthers = [&](PositionMask positions, int digits) {
-            int changed = kNoProgress;
+            int changed = kUnchanged;
             for (int k = 0; k < kUnitSize; ++k) {
                 if ((positions >> k & 1) == 0) {
                     changed |= eliminateCandidates(grid, cells[k], digits);
@@ -134,19 +129,19 @@ int applyNakedSubset(CandidateGrid& grid, int size) {
             }
             return changed;
         };
-        if (searchSubsets(nakedMembers(grid, cells, size), size, clearOthers) != kNoProgress) {
-            return kProgress;
+        if (searchSubsets(nakedMembers(grid, cells, size), size, clearOthers) != kUnchanged) {
+            return kChanged;
         }
     }
-    return kNoProgress;
+    return kUnchanged;
 }
 
 int applyHiddenSubset(CandidateGrid& grid, int size) {
-    if (masksOfSize(size).empty()) return kNoProgress;
+    if (masksOfSize(size).empty()) return kUnchanged;
     for (const UnitCells& cells : gridTables().unitCells) {
         // The subset's cells lose every candidate outside its digits.
         const auto keepOnly = [&](int digits, PositionMask positions) {
-            int changed = kNoProgress;
+            int changed = kUnchanged;
             for (int k = 0; k < kUnitSize; ++k) {
                 if ((positions >> k & 1) == 0) continue;
                 const GridPos cell = cells[k];
@@ -154,11 +149,11 @@ int applyHiddenSubset(CandidateGrid& grid, int size) {
             }
             return changed;
         };
-        if (searchSubsets(hiddenMembers(grid, cells, size), size, keepOnly) != kNoProgress) {
-            return kProgress;
+        if (searchSubsets(hiddenMembers(grid, cells, size), size, keepOnly) != kUnchanged) {
+            return kChanged;
         }
     }
-    return kNoProgress;
+    return kUnchanged;
 }
 
 }  // namespace rater

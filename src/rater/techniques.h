@@ -1,9 +1,10 @@
 // The rater's eleven human solving techniques.  Each works on the caller's
-// grid and returns 1 when it changed it (placed a digit or removed at least one
-// candidate) and 0 when it changed nothing - a 0 always leaves the grid bit for
-// bit as it was.  Except naked singles, each call applies only the first
-// pattern instance, in the technique's scan order, whose eliminations change
-// the grid.  None detects a contradiction or a finished grid.
+// grid and returns kChanged (1) when it changed it (placed a digit or removed at
+// least one candidate) and kUnchanged (0) when it changed nothing - which always
+// leaves the grid bit for bit as it was.  Except naked singles, each call
+// applies only the first pattern instance, in the technique's scan order, whose
+// eliminations change the grid.  None detects a contradiction or a finished
+// grid.
 #pragma once
 
 #include "rater/candidate_grid.h"
@@ -38,10 +39,18 @@ int applyHiddenSubset(CandidateGrid& grid, int size);
 // Codes 8 (size 2, X-Wing) and 9 (size 3, Swordfish).
 int applyFish(CandidateGrid& grid, int size);
 
-// Code 10.
+// Code 10. XY-Wing: a pivot cell with candidates {x, y} and two of its peers,
+// pincer a with {x, z} and pincer b with {y, z}; whichever of x and y the pivot
+// takes, one pincer holds z, so every cell other than a and b that sees both
+// pincers loses z.  Pivots 0..80 with exactly two candidates; pincer a, then b,
+// in the ascending order of the pivot's peers.
 int applyXYWing(CandidateGrid& grid);
 
-// Code 11.
+// Code 11. XYZ-Wing: a pivot cell with candidates {x, y, z} and two of its
+// peers with {x, z} and {y, z}; z lies in one of the three cells, so every
+// other cell that sees all three loses z.  Pivots 0..80 with exactly three
+// candidates; each pair of pincers once, the second after the first in the
+// ascending order of the pivot's peers.
 int applyXYZWing(CandidateGrid& grid);
 
 }  // namespace rater

@@ -1,19 +1,17 @@
 // XY-Wing and XYZ-Wing: a pivot cell and two pincers among its peers that
 // force a digit z into one of the pincers (or the pivot), so cells seeing all
 // of them lose z.
+#include "rater/bit_set.h"
 #include "rater/bits.h"
 #include "rater/techniques.h"
 
 namespace rater {
 namespace {
 
-constexpr int kChanged = 1;
-constexpr int kUnchanged = 0;
 constexpr int kPairSize = 2;
 constexpr int kTripleSize = 3;
 
-// The digit bits of a cell's candidates.  Any stray bit outside them is
-// dropped, so the mask is always a valid index into the 1024-entry tables.
+// The digit bits of a cell's candidates; any stray bit outside them is dropped.
 int candidateBits(const CandidateGrid& grid, GridPos pos) {
     return grid.candidates[pos] & kAllDigits;
 }
@@ -34,8 +32,8 @@ int clearSeenByPincers(CandidateGrid& grid, const GridTables& tables, GridPos a,
 int applyXYWingAt(CandidateGrid& grid, const GridTables& tables, GridPos pivot, int pivotBits) {
     for (const std::uint8_t a : tables.peerList[pivot]) {
         const int aBits = candidateBits(grid, a);
-        if (tables.bitCount[aBits] != kPairSize || aBits == pivotBits ||
-            tables.bitCount[aBits & pivotBits] != 1) {
+        if (countBits(aBits) != kPairSize || aBits == pivotBits ||
+            countBits(aBits & pivotBits) != 1) {
             continue;
         }
         const int z = aBits & ~pivotBits;
@@ -62,8 +60,8 @@ int clearSeenByAllThree(CandidateGrid& grid, const GridTables& tables, GridPos p
     return changed;
 }
 
-bool isPincerOf(const GridTables& tables, int pincerBits, int pivotBits) {
-    return tables.bitCount[pincerBits] == kPairSize && (pincerBits & ~pivotBits) == 0;
+bool isPincerOf(int pincerBits, int pivotBits) {
+    return countBits(pincerBits) == kPairSize && (pincerBits & ~pivotBits) == 0;
 }
 
 // Pivot {x, y, z}, pincers {x, z} and {y, z}: z is in one of the three.  Each
@@ -72,10 +70,10 @@ int applyXYZWingAt(CandidateGrid& grid, const GridTables& tables, GridPos pivot,
     const auto& peers = tables.peerList[pivot];
     for (int i = 0; i < kPeerCount; ++i) {
         const int aBits = candidateBits(grid, peers[i]);
-        if (!isPincerOf(tables, aBits, pivotBits)) continue;
+        if (!isPincerOf(aBits, pivotBits)) continue;
         for (int j = i + 1; j < kPeerCount; ++j) {
             const int bBits = candidateBits(grid, peers[j]);
-            if (!isPincerOf(tables, bBits, pivotBits) || (aBits | bBits) != pivotBits) continue;
+            if (!isPincerOf(bBits, pivotBits) || (aBits | bBits) != pivotBits) continue;
             if (clearSeenByAllThree(grid, tables, pivot, peers[i], peers[j], aBits & bBits) ==
                 kChanged) {
                 return kChanged;
@@ -91,7 +89,7 @@ int applyXYWing(CandidateGrid& grid) {
     const GridTables& tables = gridTables();
     for (GridPos pivot = 0; pivot < kCellCount; ++pivot) {
         const int pivotBits = candidateBits(grid, pivot);
-        if (tables.bitCount[pivotBits] != kPairSize) continue;
+        if (countBits(pivotBits) != kPairSize) continue;
         if (applyXYWingAt(grid, tables, pivot, pivotBits) == kChanged) return kChanged;
     }
     return kUnchanged;
@@ -101,7 +99,7 @@ int applyXYZWing(CandidateGrid& grid) {
     const GridTables& tables = gridTables();
     for (GridPos pivot = 0; pivot < kCellCount; ++pivot) {
         const int pivotBits = candidateBits(grid, pivot);
-        if (tables.bitCount[pivotBits] != kTripleSize) continue;
+        if (countBits(pivotBits) != kTripleSize) continue;
         if (applyXYZWingAt(grid, tables, pivot, pivotBits) == kChanged) return kChanged;
     }
     return kUnchanged;

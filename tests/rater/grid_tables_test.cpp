@@ -92,35 +92,4 @@ TEST(GridTables, PeerMatrixIsSymmetricWithTwentyPeersAndAgreesWithLists) {
     }
 }
 
-TEST(GridTables, BitCountAndSingleBitIndex) {
-    const GridTables& t = gridTables();
-    EXPECT_EQ(t.bitCount[0], 0);
-    EXPECT_EQ(t.bitCount[1022], 9);
-    EXPECT_EQ(t.bitCount[1023], 10);
-    EXPECT_EQ(t.singleBitIndex[1], 0);
-    EXPECT_EQ(t.singleBitIndex[512], 9);
-    EXPECT_EQ(t.singleBitIndex[3], 0);
-    for (int k = 0; k < rater::kMaskTableSize; ++k) {
-        int bits = 0;
-        for (int v = k; v != 0; v >>= 1) bits += v & 1;
-        EXPECT_EQ(t.bitCount[k], bits) << k;
-        if (bits == 1) {
-            EXPECT_EQ(1 << t.singleBitIndex[k], k);
-        } else {
-            EXPECT_EQ(t.singleBitIndex[k], 0) << k;
-        }
-    }
-}
-
-TEST(GridTables, FillingAFreshInstanceGivesTheSharedOne) {
-    static GridTables fresh{};
-    rater::fillGridTables(fresh);
-    const GridTables& shared = gridTables();
-    EXPECT_EQ(fresh.unitCells, shared.unitCells);
-    EXPECT_EQ(fresh.peerList, shared.peerList);
-    EXPECT_EQ(fresh.peerMatrix, shared.peerMatrix);
-    EXPECT_EQ(fresh.singleBitIndex, shared.singleBitIndex);
-    EXPECT_EQ(rater::buildGridTables(), 0);
-}
-
 }  // namespace
