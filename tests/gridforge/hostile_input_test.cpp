@@ -11,7 +11,9 @@
 #include "cli.h"
 #include "library/library_writer.h"
 #include "library_check.h"
+#ifndef _WIN32
 #include "support/fifo.h"
+#endif
 #include "support/puzzle_fixture.h"
 #include "support/temp_directory.h"
 #include "test_grids.h"
@@ -154,6 +156,7 @@ TEST(ShowCommand, StopsWhereTheRecordsEndAndSaysTheHeaderClaimsMore) {
         << run.err;
 }
 
+#ifndef _WIN32  // Windows has no FIFOs in the file system
 TEST(CheckCommand, RefusesAFifoWithoutWaitingForAWriter) {
     TempDirectory dir;
     const GuardedFifo fifo(dir.path() / "makkelijk.sdb");
@@ -162,6 +165,7 @@ TEST(CheckCommand, RefusesAFifoWithoutWaitingForAWriter) {
     EXPECT_EQ(run.status, kExitProblem);
     EXPECT_TRUE(contains(run.out, "not a regular file")) << run.out;
 }
+#endif
 
 }  // namespace
 }  // namespace gridforge

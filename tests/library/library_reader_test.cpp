@@ -8,7 +8,9 @@
 
 #include "library/library_writer.h"
 #include "library/platform_file.h"
+#ifndef _WIN32
 #include "support/fifo.h"
+#endif
 #include "support/temp_directory.h"
 
 namespace {
@@ -117,6 +119,7 @@ struct CountCase {
 // FIFO after the path was looked at cannot make the game wait.
 TEST(OpenForReading, RefusesAnythingButARegularFileWithoutWaiting) {
     TempDirectory dir;
+#ifndef _WIN32  // Windows has no FIFOs in the file system
     const GuardedFifo fifo(dir.path() / "fifo.sdb");
     std::FILE* fromFifo = library::openForReading(fifo.path());
     EXPECT_EQ(fromFifo, nullptr);
@@ -124,6 +127,9 @@ TEST(OpenForReading, RefusesAnythingButARegularFileWithoutWaiting) {
     if (fromFifo != nullptr) std::fclose(fromFifo);
 
     for (const std::filesystem::path& other : {dir.path(), std::filesystem::path("/dev/null")}) {
+#else
+    for (const std::filesystem::path& other : {dir.path(), std::filesystem::path("NUL")}) {
+#endif
         std::FILE* file = library::openForReading(other);
         EXPECT_EQ(file, nullptr) << other;
         if (file != nullptr) std::fclose(file);
