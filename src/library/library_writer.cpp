@@ -1,7 +1,7 @@
-// Encoding library files and replacing them on disk without a half-written state.
+// Encoding library files and replacing them on disk without a half-written
+// state, alone or as a set.
 #include "library/library_writer.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "library/platform_file.h"
+#include "library/temporary_file.h"
 
 namespace library {
 namespace {
@@ -57,28 +58,70 @@ std::vector<std::uint8_t> encodeLibrary(std::uint8_t fileLevel,
     return out;
 }
 
-WriteResult writeFileAtomically(const std::filesystem::path& path,
-                                std::span<const std::uint8_t> bytes) {
-    const auto directory = path.has_parent_path() ? path.parent_path() : ".";
-    // A hidden name beside the target, so the rename stays within one file system.
-    std::filesystem::path temporary;
-    const int fd = createUniqueFile(directory, path.filename(), temporary);
-    if (fd < 0) return {false, failure(path, "cannot create a temporary file beside it", errno)};
+namespace {
 
-    std::error_code ignored;
+// When this run began: temporary files of ours older than that were left by
+// an earlier run that was interrupted.
+const auto kRunStart = std::filesystem::file_time_type::clock::now();
+
+// One file on its way: its temporary file, written whole, waits for the rename.
+struct Pending {
+    std::filesystem::path path;
+    std::filesystem::path temporary;
+};
+
+// Writes bytes to a new temporary file beside path, flushed to disk.
+WriteResult prepare(const FileToWrite& file, Pending& pending) {
+    removeStaleTemporaries(file.path, kRunStart);
+    pending.path = file.path;
+    const int fd = createTemporaryBeside(file.path, pending.temporary);
+    if (fd < 0)
+        return {false, failure(file.path, "cannot create a temporary file beside it", errno)};
+
     int error = 0;
-    if (!writeAll(fd, bytes) || syncToDisk(fd) != 0) error = errno;
+    if (keepModeOf(fd, file.path) != 0 || !writeAll(fd, file.bytes) || syncToDisk(fd) != 0) {
+        error = errno;
+    }
     if (::close(fd) != 0 && error == 0) error = errno;
     if (error != 0) {
-        std::filesystem::remove(temporary, ignored);
-        return {false, failure(path, "cannot write", error)};
+        removeTemporary(pending.temporary);
+        return {false, failure(file.path, "cannot write", error)};
     }
-    // The temporary file is created private to its owner; a library is for every player to read.
-    std::filesystem::permissions(temporary, std::filesystem::perms(0644), ignored);
-    if (replaceFile(temporary, path) != 0) {
-        const int renameError = errno;
-        std::filesystem::remove(temporary, ignored);
-        return {false, failure(path, "cannot replace", renameError)};
+    return {true, {}};
+}
+
+WriteResult commit(const Pending& pending) {
+    if (moveTemporaryIntoPlace(pending.temporary, pending.path) != 0) {
+        const int error = errno;
+        removeTemporary(pending.temporary);
+        return {false, failure(pending.path, "cannot replace", error)};
+    }
+    return {true, {}};
+}
+
+}  // namespace
+
+WriteResult writeFileAtomically(const std::filesystem::path& path,
+                                std::span<const std::uint8_t> bytes) {
+    const FileToWrite file{path, bytes};
+    return writeFilesTogether(std::span(&file, 1));
+}
+
+WriteResult writeFilesTogether(std::span<const FileToWrite> files) {
+    std::vector<Pending> pending(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (const WriteResult prepared = prepare(files[i], pending[i]); !prepared.ok) {
+            for (std::size_t done = 0; done < i; ++done) removeTemporary(pending[done].temporary);
+            return prepared;
+        }
+    }
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        if (const WriteResult committed = commit(pending[i]); !committed.ok) {
+            for (std::size_t rest = i + 1; rest < pending.size(); ++rest) {
+                removeTemporary(pending[rest].temporary);
+            }
+            return committed;
+        }
     }
     return {true, {}};
 }

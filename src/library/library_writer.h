@@ -25,9 +25,25 @@ struct WriteResult {
 };
 
 // Writes bytes to path so that readers see either the old file or the whole
-// new one: the bytes go to a temporary file in the same directory, which is
-// flushed to disk and then renamed into place.
+// new one: the bytes go to a hidden temporary file ".NAME.XXXXXX" in the same
+// directory, which is flushed to disk and then renamed into place.  Such
+// temporary files older than this run, left by an interrupted one, are
+// removed first.  The file keeps the permissions of the regular file it
+// replaces, or gets those the umask gives a new file; a symbolic link at
+// path is replaced by the new file, not written through.
 WriteResult writeFileAtomically(const std::filesystem::path& path,
                                 std::span<const std::uint8_t> bytes);
+
+// One file of a set written together.
+struct FileToWrite {
+    std::filesystem::path path;
+    std::span<const std::uint8_t> bytes;
+};
+
+// Writes each file as writeFileAtomically does, but renames none of them into
+// place before every one is written whole: a failure while writing leaves all
+// the old files.  Only a failing rename, rare once the temporary files exist,
+// can leave the set part old and part new.
+WriteResult writeFilesTogether(std::span<const FileToWrite> files);
 
 }  // namespace library

@@ -21,10 +21,15 @@ std::FILE* openForReading(const std::filesystem::path& path);
 // Sets the read position to an absolute byte offset.
 bool seekTo(std::FILE* file, std::int64_t offset);
 
-// Creates a new file in `directory` named "." + name + "." + six random
-// characters, open for writing; its descriptor, or -1 with errno set.
-int createUniqueFile(const std::filesystem::path& directory, const std::filesystem::path& name,
-                     std::filesystem::path& created);
+// Creates `path` as a new file open for writing, failing with EEXIST when
+// anything (a symbolic link too) is already there; its descriptor, or -1 with
+// errno set.  It gets the mode a new file gets from the umask.
+int createNewFile(const std::filesystem::path& path);
+
+// Gives the file open at `fd` the permissions of the regular file at `replaced`,
+// if there is one; 0, or -1 with errno set.  Windows files have no such
+// permissions; there it does nothing.
+int keepModeOf(int fd, const std::filesystem::path& replaced);
 
 // Flushes a descriptor's data to the disk; 0, or -1 with errno set.
 int syncToDisk(int fd);

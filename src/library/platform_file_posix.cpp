@@ -37,12 +37,14 @@ bool seekTo(std::FILE* file, std::int64_t offset) {
     return fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0;
 }
 
-int createUniqueFile(const std::filesystem::path& directory, const std::filesystem::path& name,
-                     std::filesystem::path& created) {
-    std::string pattern = (directory / ("." + name.string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(pattern.data());
-    created = pattern;
-    return fd;
+int createNewFile(const std::filesystem::path& path) {
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+}
+
+int keepModeOf(int fd, const std::filesystem::path& replaced) {
+    struct stat existing {};
+    if (::stat(replaced.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode)) return 0;
+    return ::fchmod(fd, existing.st_mode & 0777);
 }
 
 int syncToDisk(int fd) {

@@ -7,7 +7,6 @@
 #include <windows.h>
 
 #include <cerrno>
-#include <random>
 #include <string>
 
 #include "library/platform_file.h"
@@ -56,26 +55,17 @@ bool seekTo(std::FILE* file, std::int64_t offset) {
     return _fseeki64(file, offset, SEEK_SET) == 0;
 }
 
-int createUniqueFile(const std::filesystem::path& directory, const std::filesystem::path& name,
-                     std::filesystem::path& created) {
-    static const wchar_t kCharacters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device entropy;  // only for a fresh name, nothing to reproduce
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::wstring hiddenName = L"." + name.wstring() + L".";
-        for (int i = 0; i < 6; ++i) hiddenName += kCharacters[entropy() % 36];
-        created = directory / hiddenName;
-        int fd = -1;
-        const errno_t error =
-            _wsopen_s(&fd, created.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _SH_DENYNO,
-                      _S_IREAD | _S_IWRITE);
-        if (error == 0) return fd;
-        if (error != EEXIST) {
-            errno = error;
-            return -1;
-        }
-    }
-    errno = EEXIST;
+int createNewFile(const std::filesystem::path& path) {
+    int fd = -1;
+    const errno_t error = _wsopen_s(&fd, path.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY,
+                                    _SH_DENYNO, _S_IREAD | _S_IWRITE);
+    if (error == 0) return fd;
+    errno = error;
     return -1;
+}
+
+int keepModeOf(int, const std::filesystem::path&) {
+    return 0;
 }
 
 int syncToDisk(int fd) {

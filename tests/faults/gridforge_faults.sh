@@ -47,28 +47,68 @@ killed_case() {
   pass "$name"
 }
 
+# SIGTERM and SIGINT let the writer remove its temporary file before it dies.
+interrupted_case() {
+  local name=$1 fault=$2 expected_status=$3
+  local dir="$work/$name"
+  mkdir -p "$dir"
+  cp "$work/previous.sdb" "$dir/out.sdb"
+  SUDOKU_FAULT=$fault SUDOKU_FAULT_FILE=out.sdb LD_PRELOAD=$shim \
+    generate --count 40 --seed 2 --out "$dir/out.sdb" >/dev/null 2>&1
+  local status=$?
+  [ $status -eq "$expected_status" ] || { fail "$name: expected exit $expected_status, got $status"; return; }
+  cmp -s "$dir/out.sdb" "$work/previous.sdb" || { fail "$name: the previous file was not kept"; return; }
+  local left
+  left=$(ls -A "$dir" | tr '\n' ' ')
+  [ "$left" = "out.sdb " ] || { fail "$name: left behind: $left"; return; }
+  pass "$name"
+}
+interrupted_case sigterm-in-write term-in-write 143
+interrupted_case sigint-in-write int-in-write 130
+
+# The mode comes from the umask, and a replaced file keeps its own.
+mode_dir="$work/mode"
+mkdir -p "$mode_dir"
+(umask 027 && generate --count 5 --seed 2 --out "$mode_dir/out.sdb" >/dev/null 2>&1)
+[ "$(stat -c %a "$mode_dir/out.sdb")" = 640 ] && pass "mode from the umask" ||
+  fail "mode from the umask: $(stat -c %a "$mode_dir/out.sdb"), expected 640"
+chmod 0604 "$mode_dir/out.sdb"
+(umask 077 && generate --count 5 --seed 3 --out "$mode_dir/out.sdb" >/dev/null 2>&1)
+[ "$(stat -c %a "$mode_dir/out.sdb")" = 604 ] && pass "mode of the replaced file kept" ||
+  fail "mode of the replaced file: $(stat -c %a "$mode_dir/out.sdb"), expected 604"
+
+# A symbolic link given as the output is replaced by the new file; the file
+# it pointed to is left as it was.
+link_dir="$work/link"
+mkdir -p "$link_dir"
+cp "$work/previous.sdb" "$link_dir/target.sdb"
+ln -s target.sdb "$link_dir/out.sdb"
+generate --count 40 --seed 2 --out "$link_dir/out.sdb" >/dev/null 2>&1
+if [ ! -L "$link_dir/out.sdb" ] && cmp -s "$link_dir/out.sdb" "$work/new.sdb" &&
+   cmp -s "$link_dir/target.sdb" "$work/previous.sdb"; then pass "symbolic link replaced"
+else fail "symbolic link as output: not replaced by the new file, or its target changed"
+fi
+
 killed_case kill-in-write-over-previous kill-in-write yes previous
 killed_case kill-in-write-no-previous kill-in-write no none
 killed_case kill-before-rename kill-before-rename yes previous
 killed_case kill-after-rename kill-after-rename yes new
 
-# --all: killed while writing the third file; every file is old or whole and new.
+# --all: killed while writing the third file.  No file is renamed into place
+# before all four are written, so all four are still the old ones.
 all_dir="$work/all"
 mkdir -p "$all_dir"
 "$gridforge" generate --all --count 5 --seed 1 --quiet --dir "$all_dir" >/dev/null
-mkdir -p "$work/all-old" "$work/all-new"
+mkdir -p "$work/all-old"
 cp "$all_dir"/*.sdb "$work/all-old/"
-"$gridforge" generate --all --count 5 --seed 2 --quiet --dir "$work/all-new" >/dev/null
 (SUDOKU_FAULT=kill-in-write SUDOKU_FAULT_FILE=moeilijk.sdb LD_PRELOAD=$shim \
   exec "$gridforge" generate --all --count 5 --seed 2 --quiet --dir "$all_dir" >/dev/null 2>&1)
 status=$?
 all_ok=yes
 [ $status -eq 137 ] || { fail "all-levels: expected death by SIGKILL, got exit $status"; all_ok=no; }
 for file in makkelijk.sdb gemiddeld.sdb moeilijk.sdb expert.sdb; do
-  cmp -s "$all_dir/$file" "$work/all-old/$file" || cmp -s "$all_dir/$file" "$work/all-new/$file" ||
-    { fail "all-levels: $file is neither the old nor the new file"; all_ok=no; }
+  cmp -s "$all_dir/$file" "$work/all-old/$file" || { fail "all-levels: $file changed"; all_ok=no; }
 done
-cmp -s "$all_dir/moeilijk.sdb" "$work/all-old/moeilijk.sdb" || { fail "all-levels: moeilijk.sdb changed"; all_ok=no; }
 [ $all_ok = yes ] && pass "all-levels killed inside the third file"
 
 # Kills at arbitrary moments of a longer run, the write included.

@@ -4,6 +4,8 @@
 //   kill-before-rename  SIGKILL once the temporary file is complete, before it is renamed
 //   kill-after-rename   SIGKILL right after the rename
 //   disk-full           half of the first block is written, then ENOSPC
+//   term-in-write       SIGTERM after half of the first block, as kill-in-write
+//   int-in-write        SIGINT likewise (Ctrl+C)
 // SUDOKU_FAULT_FILE names the library file (e.g. out.sdb); other files are left alone.
 #include <dlfcn.h>
 #include <signal.h>
@@ -50,8 +52,8 @@ Function next(const char* name) {
     return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
 }
 
-void killSelf() {
-    ::kill(::getpid(), SIGKILL);
+void killSelf(int signalNumber = SIGKILL) {
+    ::kill(::getpid(), signalNumber);
 }
 
 bool halfWritten = false;
@@ -60,12 +62,15 @@ bool halfWritten = false;
 
 extern "C" ssize_t write(int fd, const void* data, std::size_t size) {
     static const auto realWrite = next<ssize_t (*)(int, const void*, std::size_t)>("write");
-    const bool halving = faultIs("kill-in-write") || faultIs("disk-full");
+    const bool halving = faultIs("kill-in-write") || faultIs("disk-full") ||
+                         faultIs("term-in-write") || faultIs("int-in-write");
     if (!halving || size < 2 || !isTemporaryOfLibrary(fd)) return realWrite(fd, data, size);
     if (!halfWritten) {
         halfWritten = true;
         const ssize_t written = realWrite(fd, data, size / 2);
         if (faultIs("kill-in-write")) killSelf();
+        if (faultIs("term-in-write")) killSelf(SIGTERM);
+        if (faultIs("int-in-write")) killSelf(SIGINT);
         return written;
     }
     errno = ENOSPC;

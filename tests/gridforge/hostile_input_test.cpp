@@ -156,6 +156,31 @@ TEST(ShowCommand, StopsWhereTheRecordsEndAndSaysTheHeaderClaimsMore) {
         << run.err;
 }
 
+// Every output is looked at before generating.  Without --seed, generate
+// prints the seed it chose as it starts, so an empty standard output shows
+// that the refusal came first.
+TEST(GenerateCommand, RefusesAnUnusableOutputBeforeGenerating) {
+    TempDirectory dir;
+    const std::string directory = dir.path().string();
+    const std::vector<std::vector<std::string>> cases = {
+        {"--level", "1", "--out", directory},
+        {"--level", "1", "--out", directory + "/"},
+        {"--level", "1", "--out="},
+        {"--all", "--dir", directory},  // moeilijk.sdb is a directory
+    };
+    std::filesystem::create_directory(dir.path() / "moeilijk.sdb");
+    for (const auto& outputs : cases) {
+        std::vector<std::string> args = {"generate", "--count", "3"};
+        args.insert(args.end(), outputs.begin(), outputs.end());
+        const CliRun run = gridforge(args);
+        EXPECT_EQ(run.status, kExitProblem) << outputs.back() << ": " << run.err;
+        EXPECT_EQ(run.out, "") << outputs.back();
+    }
+    // Nothing was written, not even the levels whose files could have been.
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "makkelijk.sdb"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "gemiddeld.sdb"));
+}
+
 #ifndef _WIN32  // Windows has no FIFOs in the file system
 TEST(CheckCommand, RefusesAFifoWithoutWaitingForAWriter) {
     TempDirectory dir;

@@ -1,8 +1,13 @@
 // Writing library files: the exact header bytes, a round trip through the
-// reader, and replacing a file without leaving a partial one.
+// reader, replacing files without leaving partial or temporary ones.
 #include "library/library_writer.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "library/library_reader.h"
 #include "support/temp_directory.h"
@@ -59,6 +64,51 @@ TEST(WriteFileAtomically, ReportsAnUnwritableDirectoryByPath) {
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.error.find(missing.string()), std::string::npos) << result.error;
     EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+// A temporary file an interrupted run left is removed by the next write; one
+// younger than this run (another run writing now) and other names stay.
+TEST(WriteFileAtomically, RemovesOnlyStaleTemporaryFilesOfItsOwnTarget) {
+    TempDirectory dir;
+    const auto anHourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    const auto inAnHour = std::filesystem::file_time_type::clock::now() + std::chrono::hours(1);
+    struct Leftover {
+        const char* name;
+        std::filesystem::file_time_type written;
+        bool removed;
+    };
+    const Leftover leftovers[] = {
+        {".out.sdb.Ab12Cd", anHourAgo, true},   {".out.sdb.x9y8z7", anHourAgo, true},
+        {".out.sdb.Xy34Zw", inAnHour, false},   {".other.sdb.Ab12Cd", anHourAgo, false},
+        {".out.sdb.Ab12Cde", anHourAgo, false}, {".out.sdb.Ab-2Cd", anHourAgo, false},
+    };
+    for (const Leftover& leftover : leftovers) {
+        std::filesystem::last_write_time(dir.write(leftover.name, {1}), leftover.written);
+    }
+    ASSERT_TRUE(
+        library::writeFileAtomically(dir.path() / "out.sdb", std::vector<std::uint8_t>{2}).ok);
+    for (const Leftover& leftover : leftovers) {
+        EXPECT_NE(std::filesystem::exists(dir.path() / leftover.name), leftover.removed)
+            << leftover.name;
+    }
+}
+
+TEST(WriteFilesTogether, ReplacesNoneWhenOneCannotBeWritten) {
+    TempDirectory dir;
+    const auto first = dir.write("makkelijk.sdb", {1, 2, 3});
+    const std::vector<std::uint8_t> bytes = {9, 8, 7, 6};
+    const std::vector<library::FileToWrite> files = {{first, bytes},
+                                                     {dir.path() / "gemiddeld.sdb", bytes},
+                                                     {dir.path() / "gone" / "x.sdb", bytes}};
+    const auto result = library::writeFilesTogether(files);
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("gone"), std::string::npos) << result.error;
+
+    std::ifstream in(first, std::ios::binary);
+    const std::vector<std::uint8_t> read((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(read, (std::vector<std::uint8_t>{1, 2, 3}));
+    // Neither the second file nor any temporary file is left.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
 }  // namespace

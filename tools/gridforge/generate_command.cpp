@@ -17,7 +17,7 @@
 #include "core/level.h"
 #include "generator.h"
 #include "library/library_writer.h"
-#include "library/platform_file.h"
+#include "library/temporary_file.h"
 #include "options.h"
 #include "progress_line.h"
 #include "puzzle_text.h"
@@ -150,19 +150,24 @@ std::string readTargets(const ParsedArguments& parsed, std::vector<Target>& targ
     return {};
 }
 
-// Finds out before a long run whether files can be created where they go.
-std::string checkWritableDirectory(const fs::path& file) {
-    const fs::path directory = file.has_parent_path() ? file.parent_path() : fs::path(".");
+// Finds out before a long run whether the file can be written where it goes:
+// a name that is a file, not a directory, in a directory that takes new files.
+std::string checkOutputPath(const fs::path& file) {
+    if (file.empty()) return "the output file name is empty";
     std::error_code error;
+    if (!file.has_filename() || fs::is_directory(file, error)) {
+        return file.string() + ": is a directory, not a file name";
+    }
+    const fs::path directory = file.has_parent_path() ? file.parent_path() : fs::path(".");
     if (!fs::is_directory(directory, error)) {
         return directory.string() + ": " +
                (fs::exists(directory, error) ? "not a directory" : "no such directory");
     }
     fs::path probe;
-    const int fd = library::createUniqueFile(directory, "gridforge-probe", probe);
+    const int fd = library::createTemporaryBeside(file, probe);
     if (fd < 0) return directory.string() + ": cannot create files there: " + std::strerror(errno);
     ::close(fd);
-    fs::remove(probe, error);
+    library::removeTemporary(probe);
     return {};
 }
 
@@ -194,24 +199,32 @@ int runGenerate(std::span<const std::string> args, Console& console) {
     if (!problem.empty()) return usageError(console, kGenerate.name, problem);
 
     for (const Target& target : targets) {
-        if (const std::string error = checkWritableDirectory(target.path); !error.empty()) {
+        if (const std::string error = checkOutputPath(target.path); !error.empty()) {
             console.err << "gridforge generate: " << error << "\n";
             return kExitProblem;
         }
     }
     if (run.randomSeed) console.out << "seed " << run.seed << "\n" << std::flush;
+    // Every level is generated before any file is written, and the files are
+    // written together, so a failure leaves the old set rather than a mixed one.
+    std::vector<std::vector<std::uint8_t>> contents;
+    std::vector<std::size_t> counts;
     for (const Target& target : targets) {
         const auto records = generateWithProgress(run, target.level, console);
-        const auto bytes = library::encodeLibrary(static_cast<std::uint8_t>(target.level), records,
-                                                  static_cast<std::uint32_t>(run.seed));
-        const auto written = library::writeFileAtomically(target.path, bytes);
-        if (!written.ok) {
-            console.err << "gridforge generate: " << written.error << "\n";
-            return kExitProblem;
-        }
-        console.out << "wrote " << target.path.string() << ": " << records.size() << " "
-                    << levelName(target.level) << " puzzles\n"
-                    << std::flush;
+        counts.push_back(records.size());
+        contents.push_back(library::encodeLibrary(static_cast<std::uint8_t>(target.level), records,
+                                                  static_cast<std::uint32_t>(run.seed)));
+    }
+    std::vector<library::FileToWrite> files;
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        files.push_back({targets[i].path, contents[i]});
+    if (const auto written = library::writeFilesTogether(files); !written.ok) {
+        console.err << "gridforge generate: " << written.error << "\n";
+        return kExitProblem;
+    }
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        console.out << "wrote " << targets[i].path.string() << ": " << counts[i] << " "
+                    << levelName(targets[i].level) << " puzzles\n";
     }
     return kExitOk;
 }

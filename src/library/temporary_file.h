@@ -1,0 +1,30 @@
+// Hidden temporary files beside a file about to be replaced: ".NAME.XXXXXX"
+// in the same directory, so the final rename stays within one file system.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace library {
+
+// Creates a new empty temporary file beside `target`, open for writing and
+// listed for removal on an interrupt; its descriptor, or -1 with errno set.
+int createTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& created);
+
+// Renames a temporary file over its target; 0, or -1 with errno set (the
+// temporary file is then still there).
+int moveTemporaryIntoPlace(const std::filesystem::path& created,
+                           const std::filesystem::path& target);
+
+// Removes a temporary file that will not be renamed into place.
+void removeTemporary(const std::filesystem::path& created);
+
+// Whether `name` is one of the temporary names createTemporaryBeside gives for `target`.
+bool isTemporaryNameOf(std::string_view name, const std::filesystem::path& target);
+
+// Removes temporary files of `target` last written before `before`: what an
+// interrupted earlier run left.  Younger ones may belong to a run writing now.
+void removeStaleTemporaries(const std::filesystem::path& target,
+                            std::filesystem::file_time_type before);
+
+}  // namespace library
