@@ -19,7 +19,11 @@ constexpr std::string_view kRandomCharacters = "abcdefghijklmnopqrstuvwxyz012345
 constexpr int kAttempts = 100;
 
 std::string prefixOf(const std::filesystem::path& target) {
-    return "." + target.filename().string() + ".";
+    // Appended piece by piece: GCC 12 sees a false overlap in "." + name + ".".
+    std::string prefix(1, '.');
+    prefix += target.filename().string();
+    prefix += '.';
+    return prefix;
 }
 
 std::filesystem::path directoryOf(const std::filesystem::path& target) {
