@@ -190,6 +190,16 @@ TEST(CheckCommand, RefusesAFifoWithoutWaitingForAWriter) {
     EXPECT_EQ(run.status, kExitProblem);
     EXPECT_TRUE(contains(run.out, "not a regular file")) << run.out;
 }
+
+TEST(GenerateCommand, LeavesAFifoGivenAsTheOutputAlone) {
+    TempDirectory dir;
+    const auto fifo = dir.path() / "out.sdb";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const CliRun run = gridforge({"generate", "--level", "1", "--count", "3", "--out", fifo});
+    EXPECT_EQ(run.status, kExitProblem);
+    EXPECT_TRUE(contains(run.err, "is not a regular file")) << run.err;
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+}
 #endif
 
 }  // namespace

@@ -151,12 +151,17 @@ std::string readTargets(const ParsedArguments& parsed, std::vector<Target>& targ
 }
 
 // Finds out before a long run whether the file can be written where it goes:
-// a name that is a file, not a directory, in a directory that takes new files.
+// a name that is a regular file or none yet, in a directory that takes new files.
 std::string checkOutputPath(const fs::path& file) {
     if (file.empty()) return "the output file name is empty";
     std::error_code error;
     if (!file.has_filename() || fs::is_directory(file, error)) {
         return file.string() + ": is a directory, not a file name";
+    }
+    // A FIFO or a device would be replaced by a regular file; that is never what was meant.
+    if (const auto status = fs::symlink_status(file, error);
+        fs::exists(status) && !fs::is_regular_file(status) && !fs::is_symlink(status)) {
+        return file.string() + ": is not a regular file";
     }
     const fs::path directory = file.has_parent_path() ? file.parent_path() : fs::path(".");
     if (!fs::is_directory(directory, error)) {
