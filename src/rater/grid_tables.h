@@ -34,8 +34,6 @@ using GridPos = int;
 using UnitIndex = int;
 using DigitMask = std::int16_t;
 using PositionMask = int;
-// Rank of a solving technique, 1 (naked single) .. 11 (XYZ-Wing); 0 = none.
-using TechniqueCode = int;
 
 inline constexpr int kCellCount = 81;
 inline constexpr int kUnitCount = 27;

@@ -1,7 +1,9 @@
-// The technique ladder: one table of techniques, tried easiest first.
+// The technique ladder: the technique table paired with the functions that
+// apply each technique, tried easiest first.
 #include "rater/ladder.h"
 
 #include <array>
+#include <cstddef>
 
 #include "core/level.h"
 #include "rater/techniques.h"
@@ -9,49 +11,55 @@
 namespace rater {
 namespace {
 
-constexpr TechniqueCode kNoTechnique = 0;
-using core::kEasy;
-using core::kExpert;
-using core::kHard;
-using core::kMedium;
-
 struct Rung {
     TechniqueCode code;
-    core::Level level;  // the lowest maxLevel that lets the technique run
     int (*apply)(CandidateGrid&);
 };
 
-// The singles run at every bound, however low; levelForTechnique reads the same table.
-constexpr std::array<Rung, 11> kLadder{{
-    {1, kEasy, applyNakedSingles},
-    {2, kEasy, applyHiddenSingle},
-    {3, kMedium, applyPointingBoxLine},
-    {4, kMedium, [](CandidateGrid& g) { return applyNakedSubset(g, 2); }},
-    {5, kMedium, [](CandidateGrid& g) { return applyHiddenSubset(g, 2); }},
-    {6, kHard, [](CandidateGrid& g) { return applyNakedSubset(g, 3); }},
-    {7, kHard, [](CandidateGrid& g) { return applyHiddenSubset(g, 3); }},
-    {8, kHard, [](CandidateGrid& g) { return applyFish(g, 2); }},
-    {9, kHard, [](CandidateGrid& g) { return applyFish(g, 3); }},
-    {10, kExpert, applyXYWing},
-    {11, kExpert, applyXYZWing},
+// One rung per entry of kTechniques, in the same order; the code beside each
+// function keeps the pairing readable and is checked against the table below.
+constexpr std::array<Rung, kTechniques.size()> kRungs{{
+    {1, applyNakedSingles},
+    {2, applyHiddenSingle},
+    {3, applyPointingBoxLine},
+    {4, [](CandidateGrid& g) { return applyNakedSubset(g, 2); }},
+    {5, [](CandidateGrid& g) { return applyHiddenSubset(g, 2); }},
+    {6, [](CandidateGrid& g) { return applyNakedSubset(g, 3); }},
+    {7, [](CandidateGrid& g) { return applyHiddenSubset(g, 3); }},
+    {8, [](CandidateGrid& g) { return applyFish(g, 2); }},
+    {9, [](CandidateGrid& g) { return applyFish(g, 3); }},
+    {10, applyXYWing},
+    {11, applyXYZWing},
 }};
+
+constexpr bool rungsFollowTheTable() {
+    for (std::size_t i = 0; i < kRungs.size(); ++i) {
+        if (kRungs[i].code != kTechniques[i].code) return false;
+    }
+    return true;
+}
+static_assert(rungsFollowTheTable(), "one rung per technique, in the table's order");
 
 }  // namespace
 
 TechniqueCode findNextStep(CandidateGrid& grid, core::Level maxLevel) {
-    for (const Rung& rung : kLadder) {
-        // The rungs are sorted by level, so the first one out of bounds ends the climb.
-        if (rung.level > kEasy && rung.level > maxLevel) break;
-        if (rung.apply(grid) != 0) return rung.code;
+    for (std::size_t i = 0; i < kRungs.size(); ++i) {
+        const core::Level level = kTechniques[i].level;
+        // The levels never fall along the table, so the first one out of bounds ends the climb.
+        if (level > core::kEasy && level > maxLevel) break;
+        if (kRungs[i].apply(grid) != kUnchanged) return kRungs[i].code;
     }
     return kNoTechnique;
 }
 
+int applyTechnique(CandidateGrid& grid, TechniqueCode code) {
+    if (!isTechniqueCode(code)) return kUnchanged;
+    return kRungs[static_cast<std::size_t>(code - kTechniques.front().code)].apply(grid);
+}
+
 core::Level levelForTechnique(int code) {
-    for (const Rung& rung : kLadder) {
-        if (rung.code == code) return rung.level;
-    }
-    return kEasy;
+    const Technique* technique = findTechnique(code);
+    return technique != nullptr ? technique->level : core::kEasy;
 }
 
 }  // namespace rater

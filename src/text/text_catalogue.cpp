@@ -2,6 +2,7 @@
 #include "text/text_catalogue.h"
 
 #include "library/puzzle_record.h"
+#include "rater/technique_table.h"
 
 namespace text {
 namespace {
@@ -55,14 +56,8 @@ const AboutLabels& aboutLabels(int editionNumber) {
 }
 
 const char* techniqueName(std::int64_t code) {
-    static constexpr const char* kNames[] = {
-        "Naked single",  "Hidden single", "Pointing / box-line",
-        "Naked pair",    "Hidden pair",   "Naked triple",
-        "Hidden triple", "X-Wing",        "Swordfish",
-        "XY-Wing",       "XYZ-Wing"};
-    constexpr std::int64_t kCount = sizeof kNames / sizeof kNames[0];
-    if (code < 1 || code > kCount) return "-";
-    return kNames[code - 1];
+    const rater::Technique* technique = rater::findTechnique(code);
+    return technique != nullptr ? technique->name : "-";
 }
 
 std::string TextCatalogue::levelName(std::int64_t level) const {

@@ -60,7 +60,8 @@ inline constexpr const char* kCompanyLine = "Brightfold 2026";
 inline constexpr const char* kFirstCredit = "Lead Concept & Design: Jorien Haak";
 inline constexpr const char* kSecondCredit = "Lead Programmer & Debugger: Mira Kessel";
 
-// The technique's display name; "-" for 0 and anything outside 1..11.
+// The technique's display name from the rater's technique table, the same in
+// both editions; "-" for 0 and anything that is no technique code.
 const char* techniqueName(std::int64_t code);
 
 }  // namespace text

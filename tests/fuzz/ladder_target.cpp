@@ -1,14 +1,16 @@
 // Fuzz target: 81 arbitrary bytes loaded as givens, then solved step by step
-// with the technique ladder.  Every technique is also tried on its own at each
-// step to check its result against what it did to the grid.
+// with the technique ladder.  Every technique of the table is also tried on its
+// own at each step to check its result against what it did to the grid, and
+// the ladder's choice against the first permitted one that changed it.
 #include <algorithm>
 #include <array>
 #include <cstdint>
 
+#include "core/level.h"
 #include "fuzz_target.h"
 #include "rater/candidate_grid.h"
 #include "rater/ladder.h"
-#include "rater/techniques.h"
+#include "rater/technique_table.h"
 
 namespace fuzz {
 
@@ -18,26 +20,6 @@ namespace {
 
 using rater::CandidateGrid;
 using rater::kCellCount;
-
-struct Technique {
-    rater::TechniqueCode code;
-    int level;  // the lowest maxLevel that lets the ladder use it (singles: always)
-    int (*apply)(CandidateGrid&);
-};
-
-constexpr std::array<Technique, 11> kTechniques{{
-    {1, 1, rater::applyNakedSingles},
-    {2, 1, rater::applyHiddenSingle},
-    {3, 2, rater::applyPointingBoxLine},
-    {4, 2, [](CandidateGrid& g) { return rater::applyNakedSubset(g, 2); }},
-    {5, 2, [](CandidateGrid& g) { return rater::applyHiddenSubset(g, 2); }},
-    {6, 3, [](CandidateGrid& g) { return rater::applyNakedSubset(g, 3); }},
-    {7, 3, [](CandidateGrid& g) { return rater::applyHiddenSubset(g, 3); }},
-    {8, 3, [](CandidateGrid& g) { return rater::applyFish(g, 2); }},
-    {9, 3, [](CandidateGrid& g) { return rater::applyFish(g, 3); }},
-    {10, 4, rater::applyXYWing},
-    {11, 4, rater::applyXYZWing},
-}};
 
 // Every step places a digit or removes a candidate, so a solve cannot take more.
 constexpr int kMaxSteps = kCellCount * 10;
@@ -105,9 +87,9 @@ int expectedLoadResult(std::span<const std::uint8_t, kCellCount> givens) {
 rater::TechniqueCode tryEveryTechnique(const CandidateGrid& grid, int maxLevel,
                                        CandidateGrid& chosenResult) {
     rater::TechniqueCode chosen = 0;
-    for (const Technique& technique : kTechniques) {
+    for (const rater::Technique& technique : rater::kTechniques) {
         CandidateGrid copy = grid;
-        const int result = technique.apply(copy);
+        const int result = rater::applyTechnique(copy, technique.code);
         FUZZ_EXPECT(result == 0 || result == 1);
         if (result == 0) {
             FUZZ_EXPECT(sameGrid(copy, grid));
@@ -116,7 +98,8 @@ rater::TechniqueCode tryEveryTechnique(const CandidateGrid& grid, int maxLevel,
         FUZZ_EXPECT(!sameGrid(copy, grid));
         FUZZ_EXPECT(onlyProgress(grid, copy));
         FUZZ_EXPECT(invariantsHold(copy));
-        const bool permitted = technique.level == 1 || technique.level <= maxLevel;
+        // The easy techniques run at every bound; the others up to maxLevel.
+        const bool permitted = technique.level == core::kEasy || technique.level <= maxLevel;
         if (chosen == 0 && permitted) {
             chosen = technique.code;
             chosenResult = copy;

@@ -236,6 +236,17 @@ TEST(Help, EveryCommandDocumentsItsUsageAndExitStatus) {
     EXPECT_TRUE(contains(gridforge({"--help"}).out, "Exit status"));
 }
 
+// rate's help names every code it prints, filled to the help's width with no
+// code parted from its name, descriptive names lower-case inside the sentence.
+TEST(Help, RateNamesEveryTechniqueCode) {
+    const std::string help = gridforge({"rate", "--help"}).out;
+    EXPECT_TRUE(contains(help,
+                         "\nCodes: 1 naked single, 2 hidden single, 3 pointing / box-line, 4 naked "
+                         "pair,\n5 hidden pair, 6 naked triple, 7 hidden triple, 8 X-Wing, 9 "
+                         "Swordfish,\n10 XY-Wing, 11 XYZ-Wing.\n\nOptions:\n"))
+        << help;
+}
+
 // The help line of an option and the usage error for a bad value show the same range.
 TEST(Help, OptionRangesMatchTheirErrors) {
     struct RangeCase {

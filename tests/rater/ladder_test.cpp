@@ -90,6 +90,32 @@ TEST(FindNextStep, EachTechniqueRunsFromItsLevelOnly) {
     }
 }
 
+// Each code applies its own technique, whatever its level: the same change the
+// ladder makes on the grid where that technique is the easiest that helps.
+TEST(ApplyTechnique, EachCodeAppliesItsOwnTechnique) {
+    for (const LadderCase& c : kOnlyThisTechnique) {
+        CandidateGrid byCode = openGrid();
+        c.build(byCode);
+        CandidateGrid byLadder = byCode;
+        EXPECT_EQ(rater::applyTechnique(byCode, c.code), rater::kChanged) << c.code;
+        ASSERT_EQ(rater::findNextStep(byLadder, core::kExpert), c.code);
+        EXPECT_TRUE(sameGrid(byCode, byLadder)) << c.code;
+    }
+}
+
+TEST(ApplyTechnique, AnythingButACodeChangesNothing) {
+    // Both grids hold work for a technique at either end of the table.
+    for (const LadderCase& c : {kOnlyThisTechnique[0], kOnlyThisTechnique[10]}) {
+        for (const int code : {INT_MIN, -1, 0, 12, 99, INT_MAX}) {
+            CandidateGrid grid = openGrid();
+            c.build(grid);
+            const CandidateGrid before = grid;
+            EXPECT_EQ(rater::applyTechnique(grid, code), rater::kUnchanged) << code;
+            EXPECT_TRUE(sameGrid(grid, before)) << code;
+        }
+    }
+}
+
 TEST(FindNextStep, NakedSingleBeforeHiddenSingleOneStepPerCall) {
     CandidateGrid grid = openGrid();
     setCandidates(grid, 80, {6});

@@ -1,40 +1,22 @@
-// The contract every technique keeps: 0 means the grid is bit for bit
-// unchanged, 1 means it changed.
+// The contract every technique of the table keeps: 0 means the grid is bit for
+// bit unchanged, 1 means it changed.
 #include <gtest/gtest.h>
 
 #include "grid_fixtures.h"
 #include "rated_puzzles.h"
 #include "rater/ladder.h"
+#include "rater/technique_table.h"
 #include "rater/techniques.h"
 
 namespace {
 
 using namespace rater_test;
 
-struct Technique {
-    const char* name;
-    int (*apply)(CandidateGrid&);
-};
-
-const Technique kTechniques[] = {
-    {"naked singles", rater::applyNakedSingles},
-    {"hidden single", rater::applyHiddenSingle},
-    {"pointing / box-line", rater::applyPointingBoxLine},
-    {"naked pair", [](CandidateGrid& g) { return rater::applyNakedSubset(g, 2); }},
-    {"hidden pair", [](CandidateGrid& g) { return rater::applyHiddenSubset(g, 2); }},
-    {"naked triple", [](CandidateGrid& g) { return rater::applyNakedSubset(g, 3); }},
-    {"hidden triple", [](CandidateGrid& g) { return rater::applyHiddenSubset(g, 3); }},
-    {"x-wing", [](CandidateGrid& g) { return rater::applyFish(g, 2); }},
-    {"swordfish", [](CandidateGrid& g) { return rater::applyFish(g, 3); }},
-    {"xy-wing", rater::applyXYWing},
-    {"xyz-wing", rater::applyXYZWing},
-};
-
 // Runs every technique on a copy of grid and checks result against change.
 void expectResultMatchesChange(const CandidateGrid& grid, const char* where) {
-    for (const Technique& t : kTechniques) {
+    for (const rater::Technique& t : rater::kTechniques) {
         CandidateGrid copy = grid;
-        const int result = t.apply(copy);
+        const int result = rater::applyTechnique(copy, t.code);
         EXPECT_TRUE(result == 0 || result == 1) << t.name << " at " << where;
         EXPECT_EQ(sameGrid(copy, grid), result == 0) << t.name << " at " << where;
     }
@@ -42,9 +24,9 @@ void expectResultMatchesChange(const CandidateGrid& grid, const char* where) {
 
 TEST(TechniqueContract, FinishedAndOpenGridsGiveZeroAndStayUnchanged) {
     for (const CandidateGrid& grid : {solvedGrid(), openGrid()}) {
-        for (const Technique& t : kTechniques) {
+        for (const rater::Technique& t : rater::kTechniques) {
             CandidateGrid copy = grid;
-            EXPECT_EQ(t.apply(copy), 0) << t.name;
+            EXPECT_EQ(rater::applyTechnique(copy, t.code), 0) << t.name;
             EXPECT_TRUE(sameGrid(copy, grid)) << t.name;
         }
     }

@@ -11,7 +11,6 @@
 namespace gridforge {
 namespace {
 
-constexpr std::size_t kHelpWidth = 79;
 constexpr std::string_view kLevelValues = "1..4 or easy, medium, hard, expert";
 
 std::string label(const OptionDefinition& option) {

@@ -13,6 +13,9 @@
 
 namespace gridforge {
 
+// The widest line of a help text.
+inline constexpr std::size_t kHelpWidth = 79;
+
 struct CommandSpec {
     std::string_view name;   // e.g. "generate"
     std::string_view about;  // usage lines and description, shown before the options

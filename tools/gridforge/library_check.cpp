@@ -20,7 +20,6 @@ namespace {
 using Givens = std::array<std::uint8_t, kCells>;
 
 constexpr int kMaxDigit = 9;
-constexpr int kMaxTechnique = 11;
 
 std::string cellName(int cell) {
     return "r" + std::to_string(cell / 9 + 1) + "c" + std::to_string(cell % 9 + 1);
@@ -92,7 +91,7 @@ void checkRating(const library::PuzzleRecord& record, int fileLevel,
         problems.push_back("hardestTechnique is " + std::to_string(stored) +
                            " but the ladder rates it " + std::to_string(rated));
     }
-    if (stored < 1 || stored > kMaxTechnique) {
+    if (!rater::isTechniqueCode(stored)) {
         problems.push_back("hardestTechnique " + std::to_string(stored) +
                            " is not a technique code");
     } else if (rater::levelForTechnique(stored) != fileLevel) {

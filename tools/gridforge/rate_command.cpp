@@ -1,8 +1,11 @@
 // `gridforge rate` (the technique ladder over puzzle lines) and `gridforge
 // solve` (the exact solver over puzzle lines).
 #include <array>
+#include <cctype>
+#include <cstddef>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "command_start.h"
 #include "commands.h"
@@ -10,6 +13,7 @@
 #include "options.h"
 #include "puzzle_input.h"
 #include "puzzle_text.h"
+#include "rater/technique_table.h"
 #include "rating.h"
 
 namespace gridforge {
@@ -26,9 +30,6 @@ For each puzzle one line, fields separated by single spaces:
   comma-separated codes of every ladder step in order ('-' when there is none).
 Status: solved (the ladder filled the grid), stuck (no permitted technique
 makes progress), invalid (a given repeats a digit in a row, column or box).
-Codes: 1 naked single, 2 hidden single, 3 pointing / box-line, 4 naked pair,
-5 hidden pair, 6 naked triple, 7 hidden triple, 8 X-Wing, 9 Swordfish,
-10 XY-Wing, 11 XYZ-Wing.
 )";
 
 constexpr std::string_view kRateClosing =
@@ -53,9 +54,48 @@ line was wrong.
 
 constexpr std::array<const OptionDefinition*, 1> kRateOptions{&kMaxLevelOption};
 
-// Both read one input at most: a file, or standard input.
-constexpr CommandSpec kRate{"rate", kRateAbout, kRateOptions, kRateClosing,
-                            0,      1,          "",           "one input at a time, not"};
+// A technique's name inside a sentence: a name of several words ("Naked
+// single") is a plain description and goes lower-case; a one-word name
+// ("X-Wing", "Swordfish") is the technique's proper name and keeps its capitals.
+std::string nameInSentence(std::string_view name) {
+    std::string text(name);
+    if (text.find(' ') != std::string::npos) {
+        text.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(text.front())));
+    }
+    return text;
+}
+
+// "Codes: 1 naked single, ..., 11 XYZ-Wing." from the technique table, filled
+// to the help's width without parting a code from its name.
+std::string techniqueCodesParagraph() {
+    std::string text = "Codes:";
+    std::size_t column = text.size();
+    for (const rater::Technique& technique : rater::kTechniques) {
+        const bool last = technique.code == rater::kHardestTechnique;
+        const std::string item = std::to_string(technique.code) + ' ' +
+                                 nameInSentence(technique.name) + (last ? '.' : ',');
+        if (column + 1 + item.size() > kHelpWidth) {
+            text += '\n';
+            column = 0;
+        } else {
+            text += ' ';
+            ++column;
+        }
+        text += item;
+        column += item.size();
+    }
+    return text + '\n';
+}
+
+// rate and solve both read one input at most: a file, or standard input.
+// rate's help is composed once, on first use.
+const CommandSpec& rateCommand() {
+    static const std::string about = std::string(kRateAbout) + techniqueCodesParagraph();
+    static const CommandSpec spec{"rate", about, kRateOptions, kRateClosing,
+                                  0,      1,     "",           "one input at a time, not"};
+    return spec;
+}
+
 constexpr CommandSpec kSolve{"solve", kSolveAbout, {}, kSolveClosing,
                              0,       1,           "", "one input at a time, not"};
 
@@ -77,14 +117,15 @@ std::string_view sourceOf(const ParsedArguments& parsed) {
 }  // namespace
 
 int runRate(std::span<const std::string> args, Console& console) {
-    const CommandStart start = startCommand(kRate, args, console);
+    const CommandSpec& rate = rateCommand();
+    const CommandStart start = startCommand(rate, args, console);
     if (start.exitStatus) return *start.exitStatus;
     std::string problem;
     const auto level = levelOption(start.arguments, kMaxLevelOption, problem);
-    if (!problem.empty()) return usageError(console, kRate.name, problem);
+    if (!problem.empty()) return usageError(console, rate.name, problem);
     const core::Level maxLevel = level.value_or(core::kExpert);
     return forEachPuzzleLine(
-        kRate.name, sourceOf(start.arguments), console, [&](const Grid& puzzle) {
+        rate.name, sourceOf(start.arguments), console, [&](const Grid& puzzle) {
             const Rating rating = ratePuzzle(puzzle, maxLevel);
             console.out << formatGrid(puzzle) << ' ' << statusName(rating.status) << ' '
                         << rating.hardest << ' ' << joinedSteps(rating.steps) << '\n';
