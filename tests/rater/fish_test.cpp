@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "fish_wings_test_support.h"
+#include "grid_fixtures.h"
 #include "rater/techniques.h"
 
 namespace {
 
-using namespace fish_wings_test;
+using namespace rater_test;
 using rater::UnitIndex;
 
 constexpr UnitIndex kColumn = 9;  // unit of column c is kColumn + c
@@ -34,7 +34,7 @@ void restrict(CandidateGrid& grid, const LineRestriction& line) {
         bool kept = false;
         for (const int k : line.keptPositions) kept = kept || k == position;
         auto& cell = grid.candidates[cellOf(line.unit, position)];
-        if (!kept) cell = static_cast<DigitMask>(cell & ~bit(line.digit));
+        if (!kept) cell = static_cast<DigitMask>(cell & ~rater::digitBit(line.digit));
     }
 }
 
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Fish, FishSteps, testing::ValuesIn(fishCases()), caseNa
 
 TEST(Fish, NothingFoundLeavesGridUnchanged) {
     const std::vector<std::pair<std::string, CandidateGrid>> grids = {
-        {"finished", finishedGrid()}, {"open", openGrid()}, {"stray bits", strayBitsGrid()}};
+        {"finished", solvedGrid()}, {"open", openGrid()}, {"stray bits", strayBitsGrid()}};
     for (const auto& [name, start] : grids) {
         for (const int size : {-1, 0, 2, 3, 4, 10, 1000}) {
             CandidateGrid grid = start;

@@ -1,11 +1,15 @@
-// Small grids built by hand for the rater tests, and helpers that describe
-// what a technique changed.
+// Small grids built by hand for the rater tests, helpers that describe what a
+// technique changed, and the step-by-step check of the fish and wing tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "rater/bits.h"
@@ -15,6 +19,7 @@ namespace rater_test {
 
 using rater::CandidateGrid;
 using rater::DigitMask;
+using rater::GridPos;
 
 // Every cell empty with all nine candidates.
 inline CandidateGrid openGrid() {
@@ -88,8 +93,56 @@ inline constexpr std::string_view kSolvedGrid =
 
 inline CandidateGrid solvedGrid() {
     CandidateGrid grid{};
-    rater::loadGrid(grid, parseGrid(kSolvedGrid));
+    EXPECT_EQ(rater::loadGrid(grid, parseGrid(kSolvedGrid)), 1) << "the solved grid breaks a rule";
     return grid;
+}
+
+// Every bit of every mask set, the non-digit bits included.
+inline CandidateGrid strayBitsGrid() {
+    CandidateGrid grid{};
+    grid.candidates.fill(static_cast<DigitMask>(-1));
+    return grid;
+}
+
+// (cell, digits removed) for every cell whose candidates shrank, ascending.
+using Removals = std::vector<std::pair<GridPos, int>>;
+
+// Also fails the test when a candidate was added or a digit placed.
+inline Removals removalsBetween(const CandidateGrid& before, const CandidateGrid& after) {
+    Removals removals;
+    for (GridPos pos = 0; pos < rater::kCellCount; ++pos) {
+        EXPECT_EQ(after.candidates[pos] & ~before.candidates[pos], 0) << "gained at " << pos;
+        const int removed = before.candidates[pos] & ~after.candidates[pos];
+        if (removed != 0) removals.emplace_back(pos, removed);
+    }
+    EXPECT_EQ(after.digits, before.digits);
+    return removals;
+}
+
+// One call's expected effect: digit removed from exactly these cells (ascending).
+struct Step {
+    int digit;
+    std::vector<GridPos> cells;
+};
+
+inline Removals removalsOf(const Step& step) {
+    Removals removals;
+    for (const GridPos pos : step.cells) removals.emplace_back(pos, rater::digitBit(step.digit));
+    return removals;
+}
+
+// Runs technique once per step, expecting 1 and exactly that step's removals,
+// then once more, expecting 0 and no change at all.
+template <typename Technique>
+void expectSteps(CandidateGrid grid, const std::vector<Step>& steps, Technique technique) {
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const CandidateGrid before = grid;
+        ASSERT_EQ(technique(grid), 1) << "step " << i;
+        EXPECT_EQ(removalsBetween(before, grid), removalsOf(steps[i])) << "step " << i;
+    }
+    const CandidateGrid before = grid;
+    EXPECT_EQ(technique(grid), 0) << "after " << steps.size() << " steps";
+    EXPECT_TRUE(sameGrid(grid, before));
 }
 
 }  // namespace rater_test

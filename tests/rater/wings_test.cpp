@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "fish_wings_test_support.h"
+#include "grid_fixtures.h"
 #include "rater/techniques.h"
 
 namespace {
 
-using namespace fish_wings_test;
+using namespace rater_test;
 
 using Technique = int (*)(CandidateGrid&);
 
@@ -39,65 +39,62 @@ const std::vector<WingCase>& wingCases() {
     static const std::vector<WingCase> cases = {
         {"XYWingPivotsAscending",
          rater::applyXYWing,
-         {{0, digitsMask({1, 2})}, {2, digitsMask({1, 3})}, {18, digitsMask({2, 3})}},
+         {{0, maskOf({1, 2})}, {2, maskOf({1, 3})}, {18, maskOf({2, 3})}},
          {},
          kTriangleSteps},
         {"XYWingStrayBitsIgnored",
          rater::applyXYWing,
-         {{0, digitsMask({1, 2}) | kStrayBits},
-          {2, digitsMask({1, 3}) | kStrayBits},
-          {18, digitsMask({2, 3}) | kStrayBits}},
+         {{0, maskOf({1, 2}) | kStrayBits},
+          {2, maskOf({1, 3}) | kStrayBits},
+          {18, maskOf({2, 3}) | kStrayBits}},
          {},
          kTriangleSteps},
         // Pivot 0 with pincers 4 / 36 (z = 4) and 8 / 72 (z = 3): the first
         // pincer in the pivot's peer list wins.
         {"XYWingFirstPincerInPeerOrder",
          rater::applyXYWing,
-         {{0, digitsMask({1, 2})},
-          {4, digitsMask({1, 4})},
-          {8, digitsMask({1, 3})},
-          {36, digitsMask({2, 4})},
-          {72, digitsMask({2, 3})}},
+         {{0, maskOf({1, 2})},
+          {4, maskOf({1, 4})},
+          {8, maskOf({1, 3})},
+          {36, maskOf({2, 4})},
+          {72, maskOf({2, 3})}},
          {},
          {{4, {40}}, {3, {80}}}},
         {"XYWingPlacedCellIsNoPincer",
          rater::applyXYWing,
-         {{0, digitsMask({1, 2})}, {2, digitsMask({1, 3})}},
+         {{0, maskOf({1, 2})}, {2, maskOf({1, 3})}},
          {18},
          {}},
         {"XYWingPincerEqualToPivotIsNoPincer",
          rater::applyXYWing,
-         {{0, digitsMask({1, 2})}, {2, digitsMask({1, 2})}, {18, digitsMask({1, 2})}},
+         {{0, maskOf({1, 2})}, {2, maskOf({1, 2})}, {18, maskOf({1, 2})}},
          {},
          {}},
         // The pivot holds z and sees every cell involved, yet keeps it.
         {"XYZWingOnlyCellsSeeingAllThree",
          rater::applyXYZWing,
-         {{0, digitsMask({1, 2, 3})}, {1, digitsMask({1, 3})}, {27, digitsMask({2, 3})}},
+         {{0, maskOf({1, 2, 3})}, {1, maskOf({1, 3})}, {27, maskOf({2, 3})}},
          {},
          {{3, {9, 18}}}},
         // Pincers 1, 9, 27 of pivot 0: pairs (1, 9), (1, 27), (9, 27) in turn.
         {"XYZWingPincerPairsInPeerOrder",
          rater::applyXYZWing,
-         {{0, digitsMask({1, 2, 3})},
-          {1, digitsMask({1, 3})},
-          {9, digitsMask({1, 2})},
-          {27, digitsMask({2, 3})}},
+         {{0, maskOf({1, 2, 3})}, {1, maskOf({1, 3})}, {9, maskOf({1, 2})}, {27, maskOf({2, 3})}},
          {},
          {{1, {2, 10, 11, 18, 19, 20}}, {3, {18}}, {2, {18, 36, 45, 54, 63, 72}}}},
         {"XYZWingPincersMustCoverPivot",
          rater::applyXYZWing,
-         {{0, digitsMask({1, 2, 3})}, {1, digitsMask({1, 3})}, {27, digitsMask({1, 3})}},
+         {{0, maskOf({1, 2, 3})}, {1, maskOf({1, 3})}, {27, maskOf({1, 3})}},
          {},
          {}},
         {"XYZWingPincersMustLieInPivot",
          rater::applyXYZWing,
-         {{0, digitsMask({1, 2, 3})}, {1, digitsMask({1, 3})}, {27, digitsMask({2, 4})}},
+         {{0, maskOf({1, 2, 3})}, {1, maskOf({1, 3})}, {27, maskOf({2, 4})}},
          {},
          {}},
         {"XYZWingPlacedCellIsNoPincer",
          rater::applyXYZWing,
-         {{0, digitsMask({1, 2, 3})}, {1, digitsMask({1, 3})}},
+         {{0, maskOf({1, 2, 3})}, {1, maskOf({1, 3})}},
          {27},
          {}},
     };
@@ -130,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Wings, WingSteps, testing::ValuesIn(wingCases()), caseN
 
 TEST(Wings, NothingFoundLeavesGridUnchanged) {
     const std::vector<std::pair<std::string, CandidateGrid>> grids = {
-        {"finished", finishedGrid()}, {"open", openGrid()}, {"stray bits", strayBitsGrid()}};
+        {"finished", solvedGrid()}, {"open", openGrid()}, {"stray bits", strayBitsGrid()}};
     const std::vector<std::pair<std::string, Technique>> techniques = {
         {"XY-Wing", rater::applyXYWing}, {"XYZ-Wing", rater::applyXYZWing}};
     for (const auto& [gridName, start] : grids) {
