@@ -2,7 +2,6 @@
 // deal does what the library rules say for the file as it is now, and the
 // game goes on dealing once a good file is back.
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <filesystem>
 #include <functional>
@@ -13,6 +12,7 @@
 #include "game/game.h"
 #include "library/library_writer.h"
 #include "recording_view.h"
+#include "support/heap_in_use.h"
 #include "support/puzzle_fixture.h"
 #include "support/temp_directory.h"
 
@@ -214,11 +214,6 @@ std::size_t openFileDescriptors() {
     return count;
 }
 
-// Heap bytes in use (0 under AddressSanitizer, whose LeakSanitizer checks at exit instead).
-std::size_t heapInUse() {
-    return mallinfo2().uordblks;
-}
-
 // Ten thousand deals, a tenth of them from a file cut short or missing: no file
 // stays open and the heap in use ends where it started.
 TEST(ManyDeals, LeaveNoOpenFilesAndAFlatHeap) {
@@ -244,7 +239,7 @@ TEST(ManyDeals, LeaveNoOpenFilesAndAFlatHeap) {
     for (int deal = 0; deal < kDeals; ++deal) {
         if (deal == kWarmUp) {
             filesAtStart = openFileDescriptors();
-            heapAtStart = heapInUse();
+            heapAtStart = heap::bytesInUse();
         }
         switch (deal % 20) {
             case 0:
@@ -263,9 +258,10 @@ TEST(ManyDeals, LeaveNoOpenFilesAndAFlatHeap) {
         const Events events = view.take();
         dealt += events.size() == 4 ? 1 : 0;
     }
+    const std::size_t heapAtEnd = heap::bytesInUse();
     EXPECT_EQ(openFileDescriptors(), filesAtStart);
-    EXPECT_LE(heapInUse(), heapAtStart + kHeapSlack);
     EXPECT_GT(dealt, kDeals * 8 / 10);  // the cut file still deals its whole records
+    heap::expectFlat(heapAtStart, heapAtEnd, kHeapSlack);
 }
 
 }  // namespace
