@@ -1,21 +1,16 @@
 // Fuzz target: arbitrary bytes as a puzzle library file, read the way a deal
 // reads it, and every answer compared with what the bytes say.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <limits>
-#include <string>
 
-#include "core/level.h"
 #include "core/random_source.h"
 #include "fuzz_target.h"
 #include "library/library_reader.h"
+#include "library_bytes.h"
+#include "scratch_file.h"
 
 namespace fuzz {
 
@@ -23,44 +18,9 @@ const char* const kTargetName = "library_file";
 
 namespace {
 
-using Bytes = std::span<const std::uint8_t>;
-
-constexpr std::size_t kVersionOffset = 4;
-constexpr std::size_t kLevelOffset = 5;
-constexpr std::size_t kRecordSizeOffset = 6;
-constexpr std::size_t kCountOffset = 8;
-
-// Byte `offset` of the file, 0 beyond its end (as the reader's short reads are).
-std::uint32_t byteAt(Bytes bytes, std::size_t offset) {
-    return offset < bytes.size() ? bytes[offset] : 0U;
-}
-
-std::uint32_t littleEndian(Bytes bytes, std::size_t offset, std::size_t width) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < width; ++i) value |= byteAt(bytes, offset + i) << (8 * i);
-    return value;
-}
-
-// The header rules, written from the file layout independently of the reader.
-bool headerIsValid(Bytes bytes) {
-    const auto level = byteAt(bytes, kLevelOffset);
-    return static_cast<std::int32_t>(littleEndian(bytes, 0, 4)) == library::kMagic &&
-           byteAt(bytes, kVersionOffset) == library::kFormatVersion && core::isLevel(level) &&
-           static_cast<std::int16_t>(littleEndian(bytes, kRecordSizeOffset, 2)) ==
-               library::kRecordSize;
-}
-
-std::int64_t recordCountOf(Bytes bytes) {
-    return static_cast<std::int32_t>(littleEndian(bytes, kCountOffset, 4));
-}
-
-std::int64_t recordOffset(std::int64_t index) {
-    return library::kHeaderSize + index * library::kRecordSize;
-}
-
 // A record can be read when its index is in range and all its bytes are there.
 bool recordIsReadable(Bytes bytes, std::int64_t index) {
-    if (index < 0 || index >= recordCountOf(bytes)) return false;
+    if (index < 0 || index >= claimedRecordCount(bytes)) return false;
     return recordOffset(index + 1) <= static_cast<std::int64_t>(bytes.size());
 }
 
@@ -70,42 +30,11 @@ bool recordMatchesBytes(Bytes bytes, std::int64_t index, const library::PuzzleRe
     return std::memcmp(stored.data(), &record, stored.size()) == 0;
 }
 
-// One scratch file per process, rewritten for every input, so that the real
-// path-based open runs on it.
-class ScratchFile {
-  public:
-    ScratchFile() {
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base != nullptr ? base : "/tmp") + "/fuzzlibXXXXXX";
-        descriptor_ = mkstemp(pattern.data());
-        FUZZ_EXPECT(descriptor_ >= 0);
-        path_ = pattern;
-    }
-    ~ScratchFile() {
-        close(descriptor_);
-        unlink(path_.c_str());
-    }
-    ScratchFile(const ScratchFile&) = delete;
-    ScratchFile& operator=(const ScratchFile&) = delete;
-
-    void replaceWith(Bytes bytes) {
-        FUZZ_EXPECT(ftruncate(descriptor_, 0) == 0);
-        const auto written = pwrite(descriptor_, bytes.data(), bytes.size(), 0);
-        FUZZ_EXPECT(written == static_cast<ssize_t>(bytes.size()));
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    int descriptor_ = -1;
-    std::filesystem::path path_;
-};
-
 // Indexes worth asking for: both ends of the counted range, just outside it,
 // the last whole record in the file and the first missing one, and extremes.
 std::array<std::int64_t, 10> probeIndexes(Bytes bytes) {
-    const std::int64_t count = recordCountOf(bytes);
-    const std::int64_t whole =
-        (static_cast<std::int64_t>(bytes.size()) - library::kHeaderSize) / library::kRecordSize;
+    const std::int64_t count = claimedRecordCount(bytes);
+    const std::int64_t whole = wholeRecords(bytes);
     return {-1,
             0,
             1,
@@ -135,7 +64,7 @@ void checkRandomDeal(std::FILE* file, Bytes bytes) {
     library::PuzzleRecord record{};
     const std::int64_t dealt = library::loadRandomPuzzle(file, record, random);
 
-    const std::int64_t count = recordCountOf(bytes);
+    const std::int64_t count = claimedRecordCount(bytes);
     if (count <= 0) {
         FUZZ_EXPECT(dealt == -1);
         return;
@@ -153,14 +82,15 @@ void checkHeaderInMemory(Bytes bytes) {
     FUZZ_EXPECT(stream != nullptr);
     const auto header = library::readLibraryHeader(stream);
     FUZZ_EXPECT(header.has_value() == headerIsValid(bytes));
-    if (header) FUZZ_EXPECT(header->recordCount == recordCountOf(bytes));
-    FUZZ_EXPECT(library::puzzleCount(stream) == recordCountOf(bytes));
+    if (header) FUZZ_EXPECT(header->recordCount == claimedRecordCount(bytes));
+    FUZZ_EXPECT(library::puzzleCount(stream) == claimedRecordCount(bytes));
     std::fclose(stream);
 }
 
 }  // namespace
 
 void runOneInput(Bytes input) {
+    // One scratch file per process, so that the real path-based open runs on it.
     static ScratchFile scratch;
     scratch.replaceWith(input);
 
@@ -169,7 +99,7 @@ void runOneInput(Bytes input) {
     checkHeaderInMemory(input);
     if (!file) return;
 
-    FUZZ_EXPECT(library::puzzleCount(file.get()) == recordCountOf(input));
+    FUZZ_EXPECT(library::puzzleCount(file.get()) == claimedRecordCount(input));
     checkRecordReads(file.get(), input);
     checkRandomDeal(file.get(), input);
 }
