@@ -87,7 +87,15 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"digit_out_of_range",
                    [](auto& r) { r.givens[0] = 12; },
                    kMedium,
-                   {"is 12, not a digit"}}),
+                   {"given at r1c1 is 12, not a digit"}},
+        // Cells are named by row, then column: cell 29 is row 4, column 3.
+        DamageCase{"digits_out_of_range_named_by_cell",
+                   [](auto& r) {
+                       r.givens[80] = 10;
+                       r.solution[29] = 0;
+                   },
+                   kMedium,
+                   {"given at r9c9 is 10, not a digit", "solution at r4c3 is 0, not a digit 1-9"}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(LibraryCheck, ASoundFileHasNoProblems) {

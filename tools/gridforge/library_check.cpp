@@ -9,6 +9,7 @@
 
 #include "core/level.h"
 #include "library/library_reader.h"
+#include "library/platform_file.h"
 #include "rater/grid_tables.h"
 #include "rater/ladder.h"
 #include "rating.h"
@@ -21,8 +22,13 @@ using Givens = std::array<std::uint8_t, kCells>;
 
 constexpr int kMaxDigit = 9;
 
+// "r1c1" to "r9c9".  Filled in place rather than concatenated: GCC 12 warns
+// falsely (-Wrestrict) about the inlined concatenation of short strings.
 std::string cellName(int cell) {
-    return "r" + std::to_string(cell / 9 + 1) + "c" + std::to_string(cell % 9 + 1);
+    std::string name = "r?c?";
+    name[1] = static_cast<char>('1' + cell / 9);
+    name[3] = static_cast<char>('1' + cell % 9);
+    return name;
 }
 
 void checkDigits(const library::PuzzleRecord& record, std::vector<std::string>& problems) {
@@ -144,15 +150,14 @@ class RepeatFinder {
         return hash;
     }
 
-    // Reads the givens of an earlier record and returns to where reading was;
-    // the last one read is kept, as a file of copies asks for the same again.
+    // Reads the givens of an earlier record, which moves the file's read
+    // position; the last one read is kept, as a file of copies asks for the
+    // same again.
     const Givens& givensOf(std::int64_t index) {
         if (index == cachedIndex_) return cached_;
-        const auto position = ftello(file_);
         library::PuzzleRecord record;
         cached_ = library::readPuzzleRecord(file_, index, record) ? record.givens : Givens{};
         cachedIndex_ = index;
-        fseeko(file_, position, SEEK_SET);
         return cached_;
     }
 
@@ -175,7 +180,8 @@ void checkRecord(const library::PuzzleRecord& record, std::int64_t index, Repeat
 }
 
 // Every record's own problems, and records whose givens repeat an earlier one.
-// Records are read a batch at a time, which bounds memory just the same.
+// Records are read a batch at a time, which bounds memory just the same; each
+// batch seeks to its own place, as looking up a repeat reads elsewhere.
 void checkRecords(std::FILE* file, LibraryCheck& check) {
     RepeatFinder repeats(file);
     std::vector<library::PuzzleRecord> batch(kBatchRecords);
@@ -183,7 +189,7 @@ void checkRecords(std::FILE* file, LibraryCheck& check) {
     while (index < check.recordCount) {
         const auto wanted = static_cast<std::size_t>(
             std::min<std::int64_t>(check.recordCount - index, kBatchRecords));
-        if (fseeko(file, library::kHeaderSize + index * library::kRecordSize, SEEK_SET) != 0) break;
+        if (!library::seekTo(file, library::kHeaderSize + index * library::kRecordSize)) break;
         const std::size_t got = std::fread(batch.data(), sizeof batch[0], wanted, file);
         for (std::size_t k = 0; k < got; ++k, ++index) checkRecord(batch[k], index, repeats, check);
         if (got < wanted) break;
