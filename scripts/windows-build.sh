@@ -24,8 +24,9 @@ cmake -S "$root" -B "$build/host" -DCMAKE_BUILD_TYPE=Release -DSUDOKU_BUILD_GUI=
   -DSUDOKU_BUILD_TESTS=OFF -DSUDOKU_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build/host" --parallel "$(nproc)" --target gridforge >/dev/null
 
+# Warnings are errors here as in the normal build.
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw-w64.cmake" \
-  -DSUDOKU_MINGW_PREFIX="$build/deps/prefix" -DCMAKE_BUILD_TYPE=Release \
+  -DSUDOKU_MINGW_PREFIX="$build/deps/prefix" -DCMAKE_BUILD_TYPE=Release -DSUDOKU_WERROR=ON \
   -DSUDOKU_BUILD_GUI=OFF -DSUDOKU_BUILD_WIN32=ON -DSUDOKU_BUILD_BENCHMARKS=OFF \
   -DSUDOKU_LIBRARY_GENERATOR="$build/host/bin/gridforge" "$@"
 cmake --build "$build" --parallel "$(nproc)"

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <initializer_list>
+#include <string>
+#include <string_view>
 
 #include "arguments.h"
 #include "test_grids.h"
@@ -37,6 +40,14 @@ TEST_P(PuzzleLine, IsClassified) {
 
 const std::string kDots(testing::kClassicPuzzle.begin(), testing::kClassicPuzzle.end());
 
+// The parts one after the other (appended: "literal" + a temporary string makes
+// GCC 12 warn falsely, -Wrestrict).
+std::string joined(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts) text += part;
+    return text;
+}
+
 std::string withDots(std::string text) {
     for (char& c : text) {
         if (c == '0') c = '.';
@@ -49,13 +60,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LineCase{"zeros", kDots, Kind::Puzzle, ""},
         LineCase{"dots", withDots(kDots), Kind::Puzzle, ""},
-        LineCase{"surrounding_space_and_cr", "  \t" + kDots + " \r", Kind::Puzzle, ""},
+        LineCase{"surrounding_space_and_cr", joined({"  \t", kDots, " \r"}), Kind::Puzzle, ""},
         LineCase{"empty", "", Kind::Blank, ""}, LineCase{"only_space", " \t\r", Kind::Blank, ""},
         LineCase{"short", kDots.substr(0, 80), Kind::Malformed, "found 80 characters"},
         LineCase{"long", kDots + "1", Kind::Malformed, "found 82 characters"},
-        LineCase{"letter", "x" + kDots.substr(1), Kind::Malformed, "'x' at column 1"},
-        LineCase{"inner_space", kDots.substr(0, 40) + " " + kDots.substr(41), Kind::Malformed,
-                 "byte 32 at column 41"}),
+        LineCase{"letter", joined({"x", kDots.substr(1)}), Kind::Malformed, "'x' at column 1"},
+        LineCase{"inner_space", joined({kDots.substr(0, 40), " ", kDots.substr(41)}),
+                 Kind::Malformed, "byte 32 at column 41"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PuzzleText, FormatsEmptyCellsAsDotsAndReadsBack) {

@@ -13,9 +13,15 @@ namespace {
 
 constexpr std::string_view kLevelValues = "1..4 or easy, medium, hard, expert";
 
+// Texts grow by appending: "literal" + a temporary string makes GCC 12 warn
+// falsely (-Wrestrict) in optimised builds.
+
 std::string label(const OptionDefinition& option) {
     std::string text(option.name);
-    if (!option.valueName.empty()) text += " " + std::string(option.valueName);
+    if (!option.valueName.empty()) {
+        text += ' ';
+        text += option.valueName;
+    }
     return text;
 }
 
@@ -45,7 +51,8 @@ void appendWrapped(std::string& out, std::string_view text, std::size_t indent) 
         // A sentence end keeps its two spaces, as in the rest of the help.
         const std::size_t gap = first ? 0 : (out.ends_with('.') ? 2 : 1);
         if (!first && column + gap + word.size() > kHelpWidth) {
-            out += "\n" + std::string(indent, ' ');
+            out += '\n';
+            out.append(indent, ' ');
             column = indent;
         } else {
             out.append(gap, ' ');
@@ -81,7 +88,10 @@ std::string optionLines(std::span<const OptionDefinition* const> options) {
 
 std::string commandHelp(const CommandSpec& command) {
     std::string text(command.about);
-    if (!command.options.empty()) text += "\n" + optionLines(command.options);
+    if (!command.options.empty()) {
+        text += '\n';
+        text += optionLines(command.options);
+    }
     text += "\n";
     text += command.closing;
     return text;
