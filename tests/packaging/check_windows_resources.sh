@@ -4,8 +4,13 @@
 # built program.
 #   check_windows_resources.sh WINDRES RESOURCE_DIR WORK_DIR
 #   check_windows_resources.sh WINDRES PROGRAM.exe WORK_DIR EDITION   (0 English, 1 Dutch)
+# Exits 77 (skipped) when WINDRES cannot be run.
 set -euo pipefail
 windres=$1 input=$2 work=$3
+if ! command -v "$windres" >/dev/null; then
+  echo "skipped: no resource compiler $windres on this machine"
+  exit 77
+fi
 mkdir -p "$work"
 
 expect() {  # expect FILE TEXT
