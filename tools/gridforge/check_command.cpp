@@ -44,10 +44,10 @@ range; 2 the command line was wrong.
 constexpr std::array<const OptionDefinition*, 1> kShowOptions{&kSolutionOption};
 constexpr std::size_t kAnyNumber = SIZE_MAX;
 
-constexpr CommandSpec kCheck{
+constexpr CommandDefinition kCheck{
     "check", kCheckAbout, {}, kCheckClosing, 1, kAnyNumber, "name at least one FILE", ""};
-constexpr CommandSpec kShow{"show", kShowAbout, kShowOptions,  kShowClosing,
-                            1,      kAnyNumber, "name a FILE", ""};
+constexpr CommandDefinition kShow{"show", kShowAbout, kShowOptions,  kShowClosing,
+                                  1,      kAnyNumber, "name a FILE", ""};
 
 void printCheck(const std::string& path, const LibraryCheck& check, std::ostream& out) {
     if (check.problemCount == 0) {

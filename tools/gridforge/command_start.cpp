@@ -86,7 +86,7 @@ std::string optionLines(std::span<const OptionDefinition* const> options) {
 
 }  // namespace
 
-std::string commandHelp(const CommandSpec& command) {
+std::string commandHelp(const CommandDefinition& command) {
     std::string text(command.about);
     if (!command.options.empty()) {
         text += '\n';
@@ -152,7 +152,7 @@ int usageError(Console& console, std::string_view command, std::string_view mess
     return kExitUsage;
 }
 
-CommandStart startCommand(const CommandSpec& command, std::span<const std::string> args,
+CommandStart startCommand(const CommandDefinition& command, std::span<const std::string> args,
                           Console& console) {
     CommandStart start{parseArguments(args, command.options), std::nullopt};
     const ParsedArguments& parsed = start.arguments;

@@ -16,7 +16,7 @@ namespace gridforge {
 // The widest line of a help text.
 inline constexpr std::size_t kHelpWidth = 79;
 
-struct CommandSpec {
+struct CommandDefinition {
     std::string_view name;   // e.g. "generate"
     std::string_view about;  // usage lines and description, shown before the options
     std::span<const OptionDefinition* const> options;
@@ -34,11 +34,11 @@ struct CommandStart {
     std::optional<int> exitStatus;
 };
 
-CommandStart startCommand(const CommandSpec& command, std::span<const std::string> args,
+CommandStart startCommand(const CommandDefinition& command, std::span<const std::string> args,
                           Console& console);
 
 // The whole help text: about, the options with their accepted values, closing.
-std::string commandHelp(const CommandSpec& command);
+std::string commandHelp(const CommandDefinition& command);
 
 // What an option's value must be, e.g. "a whole number from 1 to 256".
 std::string acceptedValues(const OptionDefinition& option);

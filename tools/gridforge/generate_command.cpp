@@ -65,10 +65,10 @@ constexpr std::array<const OptionDefinition*, 9> kGenerateOptions{
 constexpr std::array<const OptionDefinition*, 5> kMinimalOptions{
     &kCountOption, &kSeedOption, &kJobsOption, &kSymmetricOption, &kQuietOption};
 
-constexpr CommandSpec kGenerate{
+constexpr CommandDefinition kGenerate{
     "generate", kGenerateAbout,       kGenerateOptions, kGenerateClosing, 0, 0,
     "",         "unexpected argument"};
-constexpr CommandSpec kMinimal{
+constexpr CommandDefinition kMinimal{
     "minimal", kMinimalAbout, kMinimalOptions, kMinimalClosing, 0, 0, "", "unexpected argument"};
 
 // What both generating commands read from their options.

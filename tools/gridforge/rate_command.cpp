@@ -89,15 +89,15 @@ std::string techniqueCodesParagraph() {
 
 // rate and solve both read one input at most: a file, or standard input.
 // rate's help is composed once, on first use.
-const CommandSpec& rateCommand() {
+const CommandDefinition& rateCommand() {
     static const std::string about = std::string(kRateAbout) + techniqueCodesParagraph();
-    static const CommandSpec spec{"rate", about, kRateOptions, kRateClosing,
-                                  0,      1,     "",           "one input at a time, not"};
-    return spec;
+    static const CommandDefinition command{"rate", about, kRateOptions, kRateClosing,
+                                           0,      1,     "",           "one input at a time, not"};
+    return command;
 }
 
-constexpr CommandSpec kSolve{"solve", kSolveAbout, {}, kSolveClosing,
-                             0,       1,           "", "one input at a time, not"};
+constexpr CommandDefinition kSolve{"solve", kSolveAbout, {}, kSolveClosing,
+                                   0,       1,           "", "one input at a time, not"};
 
 std::string joinedSteps(const std::vector<int>& steps) {
     if (steps.empty()) return "-";
@@ -117,7 +117,7 @@ std::string_view sourceOf(const ParsedArguments& parsed) {
 }  // namespace
 
 int runRate(std::span<const std::string> args, Console& console) {
-    const CommandSpec& rate = rateCommand();
+    const CommandDefinition& rate = rateCommand();
     const CommandStart start = startCommand(rate, args, console);
     if (start.exitStatus) return *start.exitStatus;
     std::string problem;
