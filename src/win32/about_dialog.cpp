@@ -11,8 +11,8 @@
 #include "text/text_catalogue.h"
 #include "win32/fonts.h"
 #include "win32/logo_bitmap.h"
-#include "win32/program_icon.h"
 #include "win32/wide_text.h"
+#include "win32/window_class.h"
 
 namespace win32 {
 namespace {
@@ -63,22 +63,6 @@ LRESULT CALLBACK aboutWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-void registerClassOnce() {
-    static const bool registered = [] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = aboutWindowProc;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hIcon = programIcon(IconSize::Large);
-        windowClass.hIconSm = programIcon(IconSize::Small);
-        windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        windowClass.lpszClassName = kAboutWindowClass;
-        return RegisterClassExW(&windowClass) != 0;
-    }();
-    (void)registered;
-}
-
 core::DeviceRect outerRectOf(HWND window) {
     RECT rect{};
     GetWindowRect(window, &rect);
@@ -88,7 +72,8 @@ core::DeviceRect outerRectOf(HWND window) {
 // Creates the window, centred over the owner's outer rectangle; not yet shown.
 HWND createAboutWindow(HWND owner, const std::string& title, const DisplayDpi& dpi,
                        AboutDialog& dialog) {
-    registerClassOnce();
+    registerWindowClass(kAboutWindowClass, aboutWindowProc,
+                        reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), ClassIcon::Program);
     RECT outer{0, 0, static_cast<LONG>(layout::toDevice(layout::kAboutClientSize.width, dpi.x)),
                static_cast<LONG>(layout::toDevice(layout::kAboutClientSize.height, dpi.y))};
     AdjustWindowRectEx(&outer, kDialogStyle, FALSE, 0);

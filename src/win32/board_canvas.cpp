@@ -5,6 +5,7 @@
 
 #include "board/board_picture.h"
 #include "win32/board_renderer.h"
+#include "win32/window_class.h"
 
 namespace win32 {
 namespace {
@@ -12,27 +13,15 @@ namespace {
 constexpr wchar_t kClassName[] = L"SudokuBoardCanvas";
 constexpr int kFirstCharacter = 32;  // control characters never reach the board
 
-void registerClassOnce(WNDPROC windowProc) {
-    static const bool registered = [windowProc] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.style = CS_DBLCLKS;  // a double click arrives as a press too
-        windowClass.lpfnWndProc = windowProc;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-        windowClass.lpszClassName = kClassName;
-        return RegisterClassExW(&windowClass) != 0;
-    }();
-    (void)registered;
-}
-
 }  // namespace
 
 BoardCanvas::BoardCanvas(HWND parent, int controlId, const RECT& place, HFONT digitFont)
     : digitFont_(digitFont),
       width_(static_cast<int>(place.right - place.left)),
       height_(static_cast<int>(place.bottom - place.top)) {
-    registerClassOnce(&BoardCanvas::windowProc);
+    // CS_DBLCLKS: a double click arrives as a second press.
+    registerWindowClass(kClassName, &ownedWindowProc<BoardCanvas>, nullptr, ClassIcon::None,
+                        CS_DBLCLKS);
     // The image is a top-down 32-bit DIB section, so tests can read its pixels back.
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -77,18 +66,6 @@ std::uint32_t BoardCanvas::pixel(int x, int y) const {
     return bits_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                  static_cast<std::size_t>(x)] &
            0xFFFFFFu;
-}
-
-LRESULT CALLBACK BoardCanvas::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* created = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        auto* self = static_cast<BoardCanvas*>(created->lpCreateParams);
-        self->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* canvas = reinterpret_cast<BoardCanvas*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!canvas) return DefWindowProcW(window, message, wParam, lParam);
-    return canvas->handle(message, wParam, lParam);
 }
 
 LRESULT BoardCanvas::handle(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -10,6 +10,7 @@
 #include "board/board_input.h"
 #include "game/game_state.h"
 #include "win32/gdi_handle.h"
+#include "win32/window_class.h"
 
 namespace win32 {
 
@@ -37,7 +38,7 @@ class BoardCanvas {
     int imageHeight() const { return height_; }
 
   private:
-    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    friend LRESULT CALLBACK ownedWindowProc<BoardCanvas>(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void report(const board::BoardEvent& event);
     void pressAt(LPARAM position);

@@ -5,8 +5,8 @@
 #include "game/commands.h"
 #include "layout/main_window_layout.h"
 #include "win32/about_dialog.h"
-#include "win32/program_icon.h"
 #include "win32/wide_text.h"
+#include "win32/window_class.h"
 
 namespace win32 {
 namespace {
@@ -49,22 +49,6 @@ UINT messageBoxIcon(game::MessageIcon icon) {
     return 0;
 }
 
-void registerClassOnce(WNDPROC windowProc) {
-    static const bool registered = [windowProc] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = windowProc;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hIcon = programIcon(IconSize::Large);
-        windowClass.hIconSm = programIcon(IconSize::Small);
-        windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-        windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-        windowClass.lpszClassName = kClassName;
-        return RegisterClassExW(&windowClass) != 0;
-    }();
-    (void)registered;
-}
-
 }  // namespace
 
 MainWindow::MainWindow(const MainWindowSetup& setup)
@@ -87,7 +71,8 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::createWindow() {
-    registerClassOnce(&MainWindow::windowProc);
+    registerWindowClass(kClassName, &ownedWindowProc<MainWindow>,
+                        static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)), ClassIcon::Program);
     // The layout gives the client area; the frame comes on top of it.
     RECT outer = deviceRect(layout::kMainWindowAt, dpi_);
     const LONG left = outer.left, top = outer.top;
@@ -157,18 +142,6 @@ void MainWindow::buildControls() {
     SendMessageW(controls_.levelOptions[core::kEasy], BM_SETCHECK, BST_CHECKED, 0);
     canvas_->setEventHandler(
         [this](const board::BoardEvent& event) { board::handleBoardEvent(game_, event); });
-}
-
-LRESULT CALLBACK MainWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* created = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        auto* self = static_cast<MainWindow*>(created->lpCreateParams);
-        self->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!self) return DefWindowProcW(window, message, wParam, lParam);
-    return self->handle(message, wParam, lParam);
 }
 
 LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {

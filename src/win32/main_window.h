@@ -14,6 +14,7 @@
 #include "text/text_catalogue.h"
 #include "win32/board_canvas.h"
 #include "win32/fonts.h"
+#include "win32/window_class.h"
 
 namespace win32 {
 
@@ -64,7 +65,7 @@ class MainWindow : public game::GameView {
     core::Level checkedLevel() const override;
 
   private:
-    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    friend LRESULT CALLBACK ownedWindowProc<MainWindow>(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void createWindow();
     void buildControls();
