@@ -236,22 +236,33 @@ TEST_F(AboutDialogTest, OpeningItRepeatedlyLeavesNothingBehind) {
     EXPECT_TRUE(owner.isEnabled());
 }
 
-// The placement rule works on the outer rectangles in device pixels: at 125 %
-// the owner's (125, 125, 805, 555) and the dialog's 755 x 380 give
+// The placement rule works on the outer rectangles in device pixels.  The
+// offscreen frame is 2 device pixels wide on every side, which Qt reports in
+// whole logical units: 2 at 100 % and 125 %, 1 at 150 % and 200 %.  At 150 %
+// the owner's outer rectangle is (150, 150, 964, 664) and the dialog's
+// 904 x 454: x = 150 + 60 / 2 = 180, y = 150 + 210 / 2 = 255.  At 125 % the
+// owner's (125, 125, 805, 555) and the dialog's 755 x 380 give
 // y = 125 + 175 / 2 = 212, the half pixel cut off.  Qt places windows at whole
 // logical units, and at 125 % device pixel 212 lies between two of them (169
 // and 170 give 211 and 213), so there the dialog can only come within a pixel.
 TEST_F(AboutDialogTest, CentredByTheIntegerStepsInDevicePixels) {
-    ASSERT_EQ(owner.frameGeometry(), QRect(100, 100, 644, 444)) << "the offscreen frame";
     const double ratio = owner.devicePixelRatioF();
-    const std::pair<double, core::DevicePoint> expected[] = {
-        {1.0, {120, 170}}, {1.25, {150, 212}}, {1.5, {180, 255}}, {2.0, {240, 340}}};
+    const struct {
+        double scale;
+        QSize frame;  // the owner's outer size in logical units
+        core::DevicePoint at;
+    } expected[] = {{1.0, {644, 444}, {120, 170}},
+                    {1.25, {644, 444}, {150, 212}},
+                    {1.5, {642, 442}, {180, 255}},
+                    {2.0, {642, 442}, {240, 340}}};
     const auto scale = std::find_if(std::begin(expected), std::end(expected),
-                                    [&](const auto& row) { return row.first == ratio; });
+                                    [&](const auto& row) { return row.scale == ratio; });
     ASSERT_NE(scale, std::end(expected)) << ratio;
+    ASSERT_EQ(owner.frameGeometry(), QRect(QPoint(100, 100), scale->frame))
+        << "the offscreen frame";
     const core::DevicePoint wanted = qt::aboutPositionOver(owner, QSize(600, 300));
-    EXPECT_EQ(wanted.x, scale->second.x);
-    EXPECT_EQ(wanted.y, scale->second.y);
+    EXPECT_EQ(wanted.x, scale->at.x);
+    EXPECT_EQ(wanted.y, scale->at.y);
 
     QPoint shown;
     run([&](QDialog& dialog) {
