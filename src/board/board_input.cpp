@@ -57,6 +57,11 @@ void handleCharacter(game::Game& game, int code) {
 
 }  // namespace
 
+std::optional<BoardEvent> typedCharacter(std::uint32_t code) {
+    if (code < kCharSpace) return std::nullopt;
+    return BoardEvent::character(static_cast<int>(code));
+}
+
 std::optional<core::CellIndex> cellAt(double x, double y, double uiScale) {
     const double lx = unitsFromCellArea(x, uiScale);
     const double ly = unitsFromCellArea(y, uiScale);

@@ -39,6 +39,10 @@ struct BoardEvent {
     static BoardEvent character(int code) { return {BoardEventKind::Character, 0, code}; }
 };
 
+// A character the platform reports as typed, as a board event: only codes 32
+// and above are typed characters; a control character gives nothing.
+std::optional<BoardEvent> typedCharacter(std::uint32_t code);
+
 // The cell under a pointer position (x, y) in device pixels from the canvas's
 // top left corner, or nothing outside the cell area.  uiScale is the one of
 // the last picture (BoardPicture::uiScale).  The position is turned into

@@ -1,4 +1,4 @@
-// drawBoard: the board's painting rules, as a list of steps in device pixels.
+// boardPicture: the board's painting rules, as a list of steps in device pixels.
 #include "board/board_picture.h"
 
 #include <cmath>
@@ -66,8 +66,8 @@ void addLines(PictureBuilder& out) {
 
 }  // namespace
 
-BoardPicture drawBoard(const game::GameState& state, std::int64_t imageWidth,
-                       std::int64_t imageHeight) {
+BoardPicture boardPicture(const game::GameState& state, std::int64_t imageWidth,
+                          std::int64_t imageHeight) {
     BoardPicture picture{uiScaleFor(imageWidth), {}};
     PictureBuilder out(picture);
     out.fill({0, 0, imageWidth, imageHeight}, colours::kCanvas);  // unscaled: the image as it is

@@ -9,24 +9,13 @@
 #include <vector>
 
 #include "core/device_geometry.h"
+#include "core/rgb.h"
 #include "game/game_state.h"
 
 namespace board {
 
-// A colour as (red, green, blue), 0..255 each.  Handed to a platform as one
-// packed number, red is the lowest byte (see packedRgb).
-struct Rgb {
-    std::uint8_t red = 0;
-    std::uint8_t green = 0;
-    std::uint8_t blue = 0;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
-
-// red | green << 8 | blue << 16, the order a Windows COLORREF has.
-constexpr std::uint32_t packedRgb(Rgb colour) {
-    return colour.red | static_cast<std::uint32_t>(colour.green) << 8 |
-           static_cast<std::uint32_t>(colour.blue) << 16;
-}
+using core::packedRgb;
+using core::Rgb;
 
 namespace colours {
 inline constexpr Rgb kCanvas{255, 255, 255};
@@ -80,11 +69,11 @@ struct BoardPicture {
     std::vector<PaintStep> steps;
 };
 
-// drawBoard's rules for a canvas image of imageWidth x imageHeight device
-// pixels: uiScale = imageWidth / 364; cells, digits and lines at their scaled
-// positions.  Reads the state, changes nothing.
-BoardPicture drawBoard(const game::GameState& state, std::int64_t imageWidth,
-                       std::int64_t imageHeight);
+// The picture drawBoard puts on a canvas image of imageWidth x imageHeight
+// device pixels: uiScale = imageWidth / 364; cells, digits and lines at their
+// scaled positions.  Reads the state, changes nothing.
+BoardPicture boardPicture(const game::GameState& state, std::int64_t imageWidth,
+                          std::int64_t imageHeight);
 
 // Where to draw a digit: the anchor less half the measured text width and line
 // height (the font's line height, not the ink), worked out in floating point

@@ -26,4 +26,9 @@ void onShowSolution(Game& game) {
     if (game.state.puzzleLoaded != 0) showSolution(game);
 }
 
+void onAbout(Game& game) {
+    game.view.showAboutDialog();
+    game.view.focusBoard();
+}
+
 }  // namespace game

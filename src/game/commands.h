@@ -15,5 +15,7 @@ void onCheck(Game& game);
 // "Hint" and "Show solution": inert without a puzzle.
 void onHint(Game& game);
 void onShowSolution(Game& game);
+// "About Sudoku": the About dialog, with or without a puzzle, then the board's focus.
+void onAbout(Game& game);
 
 }  // namespace game

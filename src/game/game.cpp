@@ -85,8 +85,15 @@ void showSolution(Game& game) {
     game.view.repaintBoard();
 }
 
+core::Level checkedLevel(const GameView& view) {
+    for (core::Level level = core::kEasy; level <= core::kExpert; ++level) {
+        if (view.isLevelChecked(level)) return level;
+    }
+    return 0;
+}
+
 core::Level selectedLevel(const GameView& view) {
-    const core::Level level = view.checkedLevel();
+    const core::Level level = checkedLevel(view);
     return core::isLevel(level) ? level : core::kEasy;
 }
 

@@ -48,6 +48,9 @@ void showSolution(Game& game);
 // deal changes nothing in the state; a missing or invalid file is reported.
 void startNewPuzzle(Game& game);
 
+// The first checked level option 1..4, or 0 when none is checked.
+core::Level checkedLevel(const GameView& view);
+
 // The checked level option, Easy when none is checked.
 core::Level selectedLevel(const GameView& view);
 

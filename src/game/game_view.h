@@ -23,8 +23,10 @@ class GameView {
     virtual void setInfoText(const std::string& text) = 0;
     // Gives the board the keyboard focus.
     virtual void focusBoard() = 0;
-    // The first checked level option 1..4, or 0 when none is checked.
-    virtual core::Level checkedLevel() const = 0;
+    // Whether the option of a level 1..4 is checked.
+    virtual bool isLevelChecked(core::Level level) const = 0;
+    // The modal About dialog over the window; returns once it is closed.
+    virtual void showAboutDialog() = 0;
 };
 
 }  // namespace game

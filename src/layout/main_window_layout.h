@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/level.h"
+#include "core/rgb.h"
 #include "layout/logical_units.h"
 
 namespace layout {
@@ -15,6 +16,12 @@ namespace layout {
 // 640 x 440 client area of fixed size, white background, title bar with system
 // menu, minimise and close boxes, no maximise box.
 inline constexpr LogicalRect kMainWindowAt{100, 100, 640, 440};
+
+// The window's background, which the info text and the level options share.
+inline constexpr core::Rgb kWindowBackground{255, 255, 255};
+
+// The level option checked when the window is built.
+inline constexpr core::Level kLevelCheckedAtStart = core::kEasy;
 
 enum class MainControl {
     BoardCanvas,      // focusable drawing canvas, no border

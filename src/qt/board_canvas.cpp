@@ -9,15 +9,11 @@
 
 #include "board/board_geometry.h"
 #include "board/board_input.h"
-#include "qt/board_painter.h"
+#include "layout/logical_units.h"
+#include "qt/board_renderer.h"
 #include "qt/qt_keys.h"
 
 namespace qt {
-namespace {
-
-constexpr char32_t kFirstCharacter = 32;  // control characters are not typed characters
-
-}  // namespace
 
 BoardCanvas::BoardCanvas(game::Game& game, const QFont& digitFont, QWidget* parent)
     : QWidget(parent), game_(game), digitFont_(digitFont) {
@@ -26,10 +22,15 @@ BoardCanvas::BoardCanvas(game::Game& game, const QFont& digitFont, QWidget* pare
 }
 
 void BoardCanvas::drawBoard() {
-    const double displayScale = devicePixelRatioF();
-    const auto side = static_cast<int>(std::lround(board::kCanvasUnits * displayScale));
-    if (image_.width() != side) image_ = boardImage(displayScale);
-    if (const auto scale = paintBoard(image_, game_.state, digitFont_)) uiScale_ = *scale;
+    // Qt's device pixel ratio is the display scale; 96 dpi is 100 %.
+    const std::int64_t dpi = std::lround(layout::kLogicalDpi * devicePixelRatioF());
+    if (dpi != imageDpi_) {
+        image_ = boardImage(dpi);
+        imageDpi_ = dpi;
+    }
+    const board::BoardPicture picture =
+        board::boardPicture(game_.state, image_.width(), image_.height());
+    if (renderBoardPicture(image_, picture, digitFont_)) uiScale_ = picture.uiScale;
     update();
 }
 
@@ -49,7 +50,7 @@ bool BoardCanvas::event(QEvent* event) {
 void BoardCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (image_.isNull()) {
-        painter.fillRect(rect(), Qt::white);
+        painter.fillRect(rect(), toQColor(board::colours::kCanvas));
         return;
     }
     // The image is in device pixels, so this maps it one to one onto the screen.
@@ -75,24 +76,25 @@ void BoardCanvas::leftPress(QMouseEvent* event) {
     const double ratio = devicePixelRatioF();
     const double x = std::round(event->position().x() * ratio);
     const double y = std::round(event->position().y() * ratio);
-    if (const auto cell = board::cellAt(x, y, uiScale_)) {
-        board::handleBoardEvent(game_, board::BoardEvent::press(*cell));
-    }
+    if (const auto cell = board::cellAt(x, y, uiScale_)) report(board::BoardEvent::press(*cell));
 }
 
 // Every key pressed on the board ends here: the board's keys and typed
 // characters go to the board input, the rest does nothing and goes no further.
 void BoardCanvas::keyPressEvent(QKeyEvent* event) {
     if (const int virtualKey = virtualKeyOf(event->key())) {
-        board::handleBoardEvent(game_, board::BoardEvent::keyPress(virtualKey));
+        report(board::BoardEvent::keyPress(virtualKey));
     }
     // A key that types a character reports it after the key itself.
     const auto typed = event->text().toUcs4();
-    if (!typed.isEmpty() && typed.front() >= kFirstCharacter) {
-        board::handleBoardEvent(game_,
-                                board::BoardEvent::character(static_cast<int>(typed.front())));
+    if (!typed.isEmpty()) {
+        if (const auto character = board::typedCharacter(typed.front())) report(*character);
     }
     event->accept();
+}
+
+void BoardCanvas::report(const board::BoardEvent& event) {
+    board::handleBoardEvent(game_, event);
 }
 
 }  // namespace qt

@@ -7,7 +7,9 @@
 #include <QFont>
 #include <QImage>
 #include <QWidget>
+#include <cstdint>
 
+#include "board/board_input.h"
 #include "game/game.h"
 
 namespace qt {
@@ -17,7 +19,7 @@ class BoardCanvas : public QWidget {
     BoardCanvas(game::Game& game, const QFont& digitFont, QWidget* parent);
 
     // drawBoard: paints the game's state into the kept image, then shows it.
-    // The image is made 364 units wide in device pixels of the canvas's screen.
+    // The image is 364 units wide in device pixels of the canvas's screen.
     void drawBoard();
 
     // Device pixels per logical unit, as the last paint set it (1.0 before).
@@ -33,10 +35,13 @@ class BoardCanvas : public QWidget {
 
   private:
     void leftPress(QMouseEvent* event);
+    // Every board event goes to the board input, which drives the game.
+    void report(const board::BoardEvent& event);
 
     game::Game& game_;
     QFont digitFont_;
     QImage image_;
+    std::int64_t imageDpi_ = 0;  // the resolution image_ was made for
     double uiScale_ = 1.0;
 };
 

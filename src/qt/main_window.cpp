@@ -11,7 +11,9 @@
 #include "game/commands.h"
 #include "layout/main_window_layout.h"
 #include "qt/about_dialog.h"
+#include "qt/app_fonts.h"
 #include "qt/board_canvas.h"
+#include "qt/board_renderer.h"
 #include "qt/layout_rects.h"
 
 namespace qt {
@@ -81,29 +83,29 @@ MainWindow::MainWindow(const MainWindowSetup& setup)
     const layout::LogicalRect& at = layout::kMainWindowAt;
     setFixedSize(sizeOf(at));
     move(topLeftOf(at));
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, toQColor(layout::kWindowBackground));
+    setPalette(background);
     setAutoFillBackground(true);
-    buildControls(setup);
+    buildControls();
     connectControls();
+    show();
 }
 
-void MainWindow::buildControls(const MainWindowSetup& setup) {
+void MainWindow::buildControls() {
     // In the table's order, which is the creation and so the focus order.
     for (const layout::MainControlPlace& place : layout::mainWindowControls()) {
-        createControl(place, setup)->setGeometry(toQRect(place.at));
+        createControl(place)->setGeometry(toQRect(place.at));
     }
-    controls_.levelOptions[core::kEasy]->setChecked(true);
+    controls_.levelOption(layout::kLevelCheckedAtStart)->setChecked(true);
 }
 
-QWidget* MainWindow::createControl(const layout::MainControlPlace& place,
-                                   const MainWindowSetup& setup) {
-    const text::TextCatalogue& texts = setup.texts;
+QWidget* MainWindow::createControl(const layout::MainControlPlace& place) {
+    const text::TextCatalogue& texts = game_.texts;
     switch (place.control) {
         case MainControl::BoardCanvas:
             return controls_.boardCanvas =
-                       named(new BoardCanvas(game_, setup.digitFont, this), "boardCanvas");
+                       named(new BoardCanvas(game_, makeDigitFont(), this), "boardCanvas");
         case MainControl::LevelOption: {
             // Sibling radio buttons form one exclusive group.
             auto* option =
@@ -137,7 +139,7 @@ QLabel* MainWindow::addInfoText() {
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setAutoFillBackground(true);  // white, from the window's palette
+    label->setAutoFillBackground(true);  // the window's background, from its palette
     return label;
 }
 
@@ -148,17 +150,16 @@ void MainWindow::connectControls() {
     connect(controls_.hintButton, &QPushButton::clicked, this, [this] { game::onHint(game_); });
     connect(controls_.solutionButton, &QPushButton::clicked, this,
             [this] { game::onShowSolution(game_); });
-    connect(controls_.aboutButton, &QPushButton::clicked, this, [this] { showAbout(); });
+    connect(controls_.aboutButton, &QPushButton::clicked, this, [this] { game::onAbout(game_); });
     // A click on an option reports it even when it is already checked.
     for (core::Level level = core::kEasy; level <= core::kExpert; ++level) {
-        connect(controls_.levelOptions[static_cast<std::size_t>(level)], &QRadioButton::clicked,
-                this, [this, level] { game::onLevelOption(game_, level); });
+        connect(controls_.levelOption(level), &QRadioButton::clicked, this,
+                [this, level] { game::onLevelOption(game_, level); });
     }
 }
 
-void MainWindow::showAbout() {
-    showAboutDialog(this, text::kAboutTitle, logo_, editionNumber_);
-    focusBoard();
+void MainWindow::showAboutDialog() {
+    qt::showAboutDialog(this, text::kAboutTitle, logo_, editionNumber_);
 }
 
 void MainWindow::repaintBoard() {
@@ -189,11 +190,8 @@ void MainWindow::focusBoard() {
     controls_.boardCanvas->setFocus(Qt::OtherFocusReason);
 }
 
-core::Level MainWindow::checkedLevel() const {
-    for (core::Level level = core::kEasy; level <= core::kExpert; ++level) {
-        if (controls_.levelOptions[static_cast<std::size_t>(level)]->isChecked()) return level;
-    }
-    return 0;
+bool MainWindow::isLevelChecked(core::Level level) const {
+    return controls_.levelOption(level)->isChecked();
 }
 
 }  // namespace qt

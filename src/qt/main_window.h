@@ -4,13 +4,13 @@
 #pragma once
 
 #include <QWidget>
-#include <array>
 #include <cstdint>
 #include <span>
 
 #include "game/game.h"
+#include "game/main_window_setup.h"
+#include "layout/main_window_controls.h"
 #include "layout/main_window_layout.h"
-#include "text/text_catalogue.h"
 
 class QLabel;
 class QPushButton;
@@ -20,32 +20,14 @@ namespace qt {
 
 class BoardCanvas;
 
-// What the window is built from.
-struct MainWindowSetup {
-    const text::TextCatalogue& texts;
-    text::LanguageEdition edition;
-    core::RandomSource& random;
-    library::PuzzleLocations locations;
-    QFont digitFont;
-    std::span<const std::uint8_t> logo;
-};
-
-// The controls, created once by the window and alive as long as it is.
-struct MainWindowControls {
-    BoardCanvas* boardCanvas = nullptr;
-    std::array<QRadioButton*, 5> levelOptions{};  // entries 1..4; 0 stays empty
-    QPushButton* newPuzzleButton = nullptr;
-    QPushButton* checkButton = nullptr;
-    QPushButton* hintButton = nullptr;
-    QPushButton* solutionButton = nullptr;
-    QLabel* infoText = nullptr;
-    QPushButton* aboutButton = nullptr;
-};
+using MainWindowSetup = game::MainWindowSetup;
+using MainWindowControls =
+    layout::MainWindowControls<BoardCanvas*, QRadioButton*, QPushButton*, QLabel*>;
 
 class MainWindow : public QWidget, public game::GameView {
   public:
-    // Builds the window and its controls from the main window's control table
-    // (not yet shown); level option 1 is checked and no puzzle is loaded.
+    // buildMainWindow: the window and its controls from the main window's
+    // control table, shown at once; level option 1 checked, no puzzle.
     explicit MainWindow(const MainWindowSetup& setup);
 
     game::Game& game() { return game_; }
@@ -59,15 +41,15 @@ class MainWindow : public QWidget, public game::GameView {
     void setWindowTitle(const std::string& title) override;
     void setInfoText(const std::string& text) override;
     void focusBoard() override;
-    core::Level checkedLevel() const override;
+    bool isLevelChecked(core::Level level) const override;
+    void showAboutDialog() override;
 
   private:
-    void buildControls(const MainWindowSetup& setup);
-    QWidget* createControl(const layout::MainControlPlace& place, const MainWindowSetup& setup);
+    void buildControls();
+    QWidget* createControl(const layout::MainControlPlace& place);
     QPushButton* addButton(const char* label, const char* name);
     QLabel* addInfoText();
     void connectControls();
-    void showAbout();
 
     MainWindowControls controls_;
     game::Game game_;

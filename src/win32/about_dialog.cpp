@@ -9,6 +9,7 @@
 #include "layout/about_layout.h"
 #include "text/build_tool.h"
 #include "text/text_catalogue.h"
+#include "win32/child_control.h"
 #include "win32/fonts.h"
 #include "win32/logo_bitmap.h"
 #include "win32/wide_text.h"
@@ -87,14 +88,8 @@ HWND createAboutWindow(HWND owner, const std::string& title, const DisplayDpi& d
 
 HWND addControl(HWND parent, const wchar_t* className, const std::string& label, DWORD style,
                 const layout::LogicalRect& logical, const DisplayDpi& dpi, int id, HFONT font) {
-    const core::DeviceRect at = layout::toDevice(logical, dpi.x, dpi.y);
-    const HWND control = CreateWindowExW(
-        0, className, wideText(label).c_str(), WS_CHILD | WS_VISIBLE | style,
-        static_cast<int>(at.left), static_cast<int>(at.top), static_cast<int>(at.width),
-        static_cast<int>(at.height), parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-        GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    return control;
+    return createChildControl(parent, className, label, style,
+                              layout::toDevice(logical, dpi.x, dpi.y), id, font);
 }
 
 // The controls in the layout's order; returns the "Close" button.

@@ -3,44 +3,44 @@
 
 #include <windowsx.h>
 
+#include <utility>
+
 #include "board/board_picture.h"
 #include "win32/board_renderer.h"
+#include "win32/dib_section.h"
 #include "win32/window_class.h"
 
 namespace win32 {
 namespace {
 
 constexpr wchar_t kClassName[] = L"SudokuBoardCanvas";
-constexpr int kFirstCharacter = 32;  // control characters never reach the board
 
 }  // namespace
 
-BoardCanvas::BoardCanvas(HWND parent, int controlId, const RECT& place, HFONT digitFont)
-    : digitFont_(digitFont),
-      width_(static_cast<int>(place.right - place.left)),
-      height_(static_cast<int>(place.bottom - place.top)) {
+BoardCanvas::BoardCanvas(game::Game& game, HFONT digitFont, HWND parent, int controlId,
+                         const core::DeviceRect& place)
+    : game_(game),
+      digitFont_(digitFont),
+      width_(static_cast<int>(place.width)),
+      height_(static_cast<int>(place.height)) {
     // CS_DBLCLKS: a double click arrives as a second press.
     registerWindowClass(kClassName, &ownedWindowProc<BoardCanvas>, nullptr, ClassIcon::None,
                         CS_DBLCLKS);
     // The image is a top-down 32-bit DIB section, so tests can read its pixels back.
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width_;
-    info.bmiHeader.biHeight = -height_;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    image_.reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    bits_ = static_cast<std::uint32_t*>(bits);
+    DibSection image = createDibSection(width_, height_, 32);
+    image_ = std::move(image.bitmap);
+    bits_ = static_cast<std::uint32_t*>(image.bits);
     imageDc_.reset(CreateCompatibleDC(nullptr));
     originalBitmap_ = SelectObject(imageDc_.get(), image_.get());
-    PatBlt(imageDc_.get(), 0, 0, width_, height_, WHITENESS);
+    // The canvas's white until the first drawBoard.
+    const board::BoardPicture blank{
+        1.0, {board::FilledRect{{0, 0, width_, height_}, board::colours::kCanvas}}};
+    renderBoardPicture(imageDc_.get(), blank, nullptr);
 
-    window_ = CreateWindowExW(0, kClassName, nullptr, WS_CHILD | WS_VISIBLE | WS_TABSTOP,
-                              place.left, place.top, width_, height_, parent,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)),
-                              GetModuleHandleW(nullptr), this);
+    window_ = CreateWindowExW(
+        0, kClassName, nullptr, WS_CHILD | WS_VISIBLE | WS_TABSTOP, static_cast<int>(place.left),
+        static_cast<int>(place.top), width_, height_, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)), GetModuleHandleW(nullptr), this);
 }
 
 BoardCanvas::~BoardCanvas() {
@@ -49,9 +49,9 @@ BoardCanvas::~BoardCanvas() {
     SelectObject(imageDc_.get(), originalBitmap_);
 }
 
-void BoardCanvas::drawBoard(const game::GameState& state) {
+void BoardCanvas::drawBoard() {
     if (!bits_) return;  // no image to draw on: the paint is skipped
-    const board::BoardPicture picture = board::drawBoard(state, width_, height_);
+    const board::BoardPicture picture = board::boardPicture(game_.state, width_, height_);
     uiScale_ = picture.uiScale;
     renderBoardPicture(imageDc_.get(), picture, digitFont_);
     GdiFlush();
@@ -89,8 +89,8 @@ LRESULT BoardCanvas::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             report(board::BoardEvent::keyPress(static_cast<int>(wParam)));
             return 0;
         case WM_CHAR:
-            if (wParam >= kFirstCharacter)
-                report(board::BoardEvent::character(static_cast<int>(wParam)));
+            if (const auto character = board::typedCharacter(static_cast<std::uint32_t>(wParam)))
+                report(*character);
             return 0;
         case WM_GETDLGCODE:
             return DLGC_WANTALLKEYS | DLGC_WANTCHARS | DLGC_WANTARROWS;
@@ -105,7 +105,7 @@ void BoardCanvas::pressAt(LPARAM position) {
 }
 
 void BoardCanvas::report(const board::BoardEvent& event) {
-    if (handler_) handler_(event);
+    board::handleBoardEvent(game_, event);
 }
 
 }  // namespace win32

@@ -1,14 +1,16 @@
-// boardCanvas: a child window that shows the image of the last paint and hands
-// presses, keys and typed characters to the board input.
+// boardCanvas: the focusable board child window.  It keeps the image of the
+// last paint in device pixels and shows it on every redraw; it turns presses
+// into cells, keys into virtual-key codes and characters, and hands them to
+// the board input, which drives the game.
 #pragma once
 
 #include <windows.h>
 
 #include <cstdint>
-#include <functional>
 
 #include "board/board_input.h"
-#include "game/game_state.h"
+#include "core/device_geometry.h"
+#include "game/game.h"
 #include "win32/gdi_handle.h"
 #include "win32/window_class.h"
 
@@ -16,21 +18,19 @@ namespace win32 {
 
 class BoardCanvas {
   public:
-    using EventHandler = std::function<void(const board::BoardEvent&)>;
-
     // Creates the canvas as a child of parent at a device-pixel rectangle, with
     // a white image of its size; digits are drawn in digitFont (the device
     // context's default font when it is null).
-    BoardCanvas(HWND parent, int controlId, const RECT& place, HFONT digitFont);
+    BoardCanvas(game::Game& game, HFONT digitFont, HWND parent, int controlId,
+                const core::DeviceRect& place);
     ~BoardCanvas();
     BoardCanvas(const BoardCanvas&) = delete;
     BoardCanvas& operator=(const BoardCanvas&) = delete;
 
     HWND window() const { return window_; }
-    void setEventHandler(EventHandler handler) { handler_ = std::move(handler); }
 
-    // drawBoard: paints the whole board from the state into the image and shows it.
-    void drawBoard(const game::GameState& state);
+    // drawBoard: paints the game's state into the kept image, then shows it.
+    void drawBoard();
 
     // The image of the last paint, read back pixel by pixel (0x00RRGGBB).
     std::uint32_t pixel(int x, int y) const;
@@ -40,9 +40,11 @@ class BoardCanvas {
   private:
     friend LRESULT CALLBACK ownedWindowProc<BoardCanvas>(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
-    void report(const board::BoardEvent& event);
     void pressAt(LPARAM position);
+    // Every board event goes to the board input, which drives the game.
+    void report(const board::BoardEvent& event);
 
+    game::Game& game_;
     HWND window_ = nullptr;
     HFONT digitFont_ = nullptr;
     int width_ = 0;
@@ -52,7 +54,6 @@ class BoardCanvas {
     BitmapHandle image_;
     std::uint32_t* bits_ = nullptr;  // the image's pixels, top row first
     HGDIOBJ originalBitmap_ = nullptr;
-    EventHandler handler_;
 };
 
 }  // namespace win32

@@ -8,32 +8,26 @@
 // clang-format on
 
 #include "artwork/artwork.h"
-#include "rater/grid_tables.h"
+#include "game/start_up.h"
 #include "win32/main_window.h"
 
 namespace win32 {
-
-void startGame(MainWindow& window) {
-    window.repaintBoard();  // the empty board, before the first deal
-    game::startNewPuzzle(window.game());
-}
 
 int runGame(text::LanguageEdition edition) {
     // The themed controls of the manifest's common controls 6 come from comctl32.
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 
-    rater::buildGridTables();
-    core::RandomSource random = core::RandomSource::fromEntropy();
+    core::RandomSource random = game::prepareStartUp();
     MainWindow window({text::textCatalogue(edition), edition, random,
-                       library::defaultPuzzleLocations(), artwork::logoPng(),
-                       /*closingEndsLoop=*/true});
-    startGame(window);
+                       library::defaultPuzzleLocations(), artwork::logoPng()});
+    game::startGame(window.game());
 
     // No dialog manager here: Tab and the arrow keys do not wander over the
     // controls, so an arrow on a level option neither checks another nor deals.
+    // Closing the window destroys it, which ends the loop.
     MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    while (IsWindow(window.window()) && GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }

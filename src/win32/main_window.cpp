@@ -5,6 +5,7 @@
 #include "game/commands.h"
 #include "layout/main_window_layout.h"
 #include "win32/about_dialog.h"
+#include "win32/child_control.h"
 #include "win32/wide_text.h"
 #include "win32/window_class.h"
 
@@ -28,13 +29,19 @@ enum ControlId : int {
     kAboutId,
 };
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
+COLORREF windowBackground() {
+    return static_cast<COLORREF>(core::packedRgb(layout::kWindowBackground));
+}
 
-RECT deviceRect(const layout::LogicalRect& logical, const DisplayDpi& dpi) {
-    const core::DeviceRect device = layout::toDevice(logical, dpi.x, dpi.y);
-    return {static_cast<LONG>(device.left), static_cast<LONG>(device.top),
-            static_cast<LONG>(device.left + device.width),
-            static_cast<LONG>(device.top + device.height)};
+// The window's background brush: the class paints with it and the static
+// controls on the window take it.  Made once, it lives as long as the process.
+HBRUSH windowBackgroundBrush() {
+    static const HBRUSH brush = CreateSolidBrush(windowBackground());
+    return brush;
+}
+
+core::DeviceRect deviceRect(const layout::LogicalRect& logical, const DisplayDpi& dpi) {
+    return layout::toDevice(logical, dpi.x, dpi.y);
 }
 
 UINT messageBoxIcon(game::MessageIcon icon) {
@@ -57,8 +64,7 @@ MainWindow::MainWindow(const MainWindowSetup& setup)
       digitFont_(createDigitFont(dpi_.y)),
       game_{{}, *this, setup.texts, setup.random, setup.locations},
       editionNumber_(static_cast<int>(setup.edition)),
-      logo_(setup.logo),
-      closingEndsLoop_(setup.closingEndsLoop) {
+      logo_(setup.logo) {
     createWindow();
     buildControls();
     ShowWindow(window_, SW_SHOW);
@@ -66,82 +72,78 @@ MainWindow::MainWindow(const MainWindowSetup& setup)
 }
 
 MainWindow::~MainWindow() {
-    closingEndsLoop_ = false;
     if (IsWindow(window_)) DestroyWindow(window_);
 }
 
 void MainWindow::createWindow() {
-    registerWindowClass(kClassName, &ownedWindowProc<MainWindow>,
-                        static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)), ClassIcon::Program);
+    registerWindowClass(kClassName, &ownedWindowProc<MainWindow>, windowBackgroundBrush(),
+                        ClassIcon::Program);
     // The layout gives the client area; the frame comes on top of it.
-    RECT outer = deviceRect(layout::kMainWindowAt, dpi_);
-    const LONG left = outer.left, top = outer.top;
-    OffsetRect(&outer, -left, -top);
+    const core::DeviceRect client = deviceRect(layout::kMainWindowAt, dpi_);
+    RECT outer{0, 0, static_cast<LONG>(client.width), static_cast<LONG>(client.height)};
     AdjustWindowRectEx(&outer, kWindowStyle, FALSE, 0);
-    CreateWindowExW(0, kClassName, wideText(text::kAppName).c_str(), kWindowStyle, left, top,
+    CreateWindowExW(0, kClassName, wideText(text::kAppName).c_str(), kWindowStyle,
+                    static_cast<int>(client.left), static_cast<int>(client.top),
                     outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
                     GetModuleHandleW(nullptr), this);
 }
 
 HWND MainWindow::addControl(const wchar_t* className, const std::string& label, DWORD style,
-                            const RECT& place, int id) {
-    const HWND control = CreateWindowExW(
-        0, className, wideText(label).c_str(), WS_CHILD | WS_VISIBLE | style, place.left, place.top,
-        place.right - place.left, place.bottom - place.top, window_,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(controlFont(messageFont_)), FALSE);
-    return control;
+                            const core::DeviceRect& at, int id) {
+    return createChildControl(window_, className, label, style, at, id, controlFont(messageFont_));
+}
+
+// Push buttons take the Tab stop; the first of them opens a group of its own.
+HWND MainWindow::addButton(const char* label, const core::DeviceRect& at, int id, DWORD group) {
+    return addControl(L"BUTTON", label, BS_PUSHBUTTON | WS_TABSTOP | group, at, id);
 }
 
 void MainWindow::buildControls() {
-    const text::TextCatalogue& texts = game_.texts;
+    // In the table's order, which is the creation and so the focus order.
     for (const layout::MainControlPlace& place : layout::mainWindowControls()) {
-        const RECT at = deviceRect(place.at, dpi_);
-        switch (place.control) {
-            case layout::MainControl::BoardCanvas:
-                canvas_ =
-                    std::make_unique<BoardCanvas>(window_, kBoardCanvasId, at, digitFont_.get());
-                controls_.boardCanvas = canvas_->window();
-                break;
-            case layout::MainControl::LevelOption: {
-                // Created one after the other, the first opening the group, so
-                // checking one unchecks the others.
-                const DWORD group = place.level == core::kEasy ? WS_GROUP | WS_TABSTOP : 0;
-                controls_.levelOptions[static_cast<std::size_t>(place.level)] =
-                    addControl(L"BUTTON", texts.levelName(place.level), BS_AUTORADIOBUTTON | group,
-                               at, kFirstLevelOptionId + static_cast<int>(place.level) - 1);
-                break;
-            }
-            case layout::MainControl::NewPuzzleButton:
-                controls_.newPuzzleButton =
-                    addControl(L"BUTTON", texts.newPuzzleButton,
-                               BS_PUSHBUTTON | WS_GROUP | WS_TABSTOP, at, kNewPuzzleId);
-                break;
-            case layout::MainControl::CheckButton:
-                controls_.checkButton = addControl(L"BUTTON", texts.checkButton,
-                                                   BS_PUSHBUTTON | WS_TABSTOP, at, kCheckId);
-                break;
-            case layout::MainControl::HintButton:
-                controls_.hintButton = addControl(L"BUTTON", texts.hintButton,
-                                                  BS_PUSHBUTTON | WS_TABSTOP, at, kHintId);
-                break;
-            case layout::MainControl::SolutionButton:
-                controls_.solutionButton = addControl(L"BUTTON", texts.solutionButton,
-                                                      BS_PUSHBUTTON | WS_TABSTOP, at, kSolutionId);
-                break;
-            case layout::MainControl::InfoText:
-                controls_.infoText =
-                    addControl(L"STATIC", "", SS_LEFT | SS_NOPREFIX | WS_GROUP, at, kInfoTextId);
-                break;
-            case layout::MainControl::AboutButton:
-                controls_.aboutButton = addControl(L"BUTTON", texts.aboutButton,
-                                                   BS_PUSHBUTTON | WS_TABSTOP, at, kAboutId);
-                break;
-        }
+        createControl(place, deviceRect(place.at, dpi_));
     }
-    SendMessageW(controls_.levelOptions[core::kEasy], BM_SETCHECK, BST_CHECKED, 0);
-    canvas_->setEventHandler(
-        [this](const board::BoardEvent& event) { board::handleBoardEvent(game_, event); });
+    SendMessageW(controls_.levelOption(layout::kLevelCheckedAtStart), BM_SETCHECK, BST_CHECKED, 0);
+}
+
+void MainWindow::createControl(const layout::MainControlPlace& place, const core::DeviceRect& at) {
+    const text::TextCatalogue& texts = game_.texts;
+    switch (place.control) {
+        case layout::MainControl::BoardCanvas:
+            canvas_ =
+                std::make_unique<BoardCanvas>(game_, digitFont_.get(), window_, kBoardCanvasId, at);
+            controls_.boardCanvas = canvas_->window();
+            return;
+        case layout::MainControl::LevelOption: {
+            // Created one after the other, the first opening the group, so
+            // checking one unchecks the others.
+            const DWORD group = place.level == core::kEasy ? WS_GROUP | WS_TABSTOP : 0;
+            controls_.levelOptions[static_cast<std::size_t>(place.level)] =
+                addControl(L"BUTTON", texts.levelName(place.level), BS_AUTORADIOBUTTON | group, at,
+                           kFirstLevelOptionId + static_cast<int>(place.level) - 1);
+            return;
+        }
+        case layout::MainControl::NewPuzzleButton:
+            controls_.newPuzzleButton =
+                addButton(texts.newPuzzleButton, at, kNewPuzzleId, WS_GROUP);
+            return;
+        case layout::MainControl::CheckButton:
+            controls_.checkButton = addButton(texts.checkButton, at, kCheckId);
+            return;
+        case layout::MainControl::HintButton:
+            controls_.hintButton = addButton(texts.hintButton, at, kHintId);
+            return;
+        case layout::MainControl::SolutionButton:
+            controls_.solutionButton = addButton(texts.solutionButton, at, kSolutionId);
+            return;
+        case layout::MainControl::InfoText:
+            controls_.infoText =
+                addControl(L"STATIC", "", SS_LEFT | SS_NOPREFIX | WS_GROUP, at, kInfoTextId);
+            return;
+        case layout::MainControl::AboutButton:
+            controls_.aboutButton = addButton(texts.aboutButton, at, kAboutId);
+            return;
+    }
 }
 
 LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -150,10 +152,10 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             if (HIWORD(wParam) == BN_CLICKED) onControl(LOWORD(wParam));
             return 0;
         case WM_CTLCOLORSTATIC: {
-            // The info text and the options sit on the window's white.
+            // The info text and the options sit on the window's background.
             const auto dc = reinterpret_cast<HDC>(wParam);
-            SetBkColor(dc, kWhite);
-            return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
+            SetBkColor(dc, windowBackground());
+            return reinterpret_cast<LRESULT>(windowBackgroundBrush());
         }
         case WM_ACTIVATE:
             // A top-level window that is not a dialog would take the focus
@@ -172,7 +174,6 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_DESTROY:
             SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-            if (closingEndsLoop_) PostQuitMessage(0);
             return 0;
         default:
             return DefWindowProcW(window_, message, wParam, lParam);
@@ -194,7 +195,7 @@ void MainWindow::onControl(int id) {
             game::onShowSolution(game_);
             return;
         case kAboutId:
-            showAbout();
+            game::onAbout(game_);
             return;
         default:
             break;
@@ -207,13 +208,12 @@ void MainWindow::onControl(int id) {
     }
 }
 
-void MainWindow::showAbout() {
-    showAboutDialog(window_, text::kAboutTitle, logo_, editionNumber_);
-    focusBoard();
+void MainWindow::showAboutDialog() {
+    win32::showAboutDialog(window_, text::kAboutTitle, logo_, editionNumber_);
 }
 
 void MainWindow::repaintBoard() {
-    canvas_->drawBoard(game_.state);
+    canvas_->drawBoard();
 }
 
 void MainWindow::showMessage(const std::string& caption, const std::string& text,
@@ -234,12 +234,8 @@ void MainWindow::focusBoard() {
     SetFocus(controls_.boardCanvas);
 }
 
-core::Level MainWindow::checkedLevel() const {
-    for (core::Level level = core::kEasy; level <= core::kExpert; ++level) {
-        const HWND option = controls_.levelOptions[static_cast<std::size_t>(level)];
-        if (SendMessageW(option, BM_GETCHECK, 0, 0) == BST_CHECKED) return level;
-    }
-    return 0;
+bool MainWindow::isLevelChecked(core::Level level) const {
+    return SendMessageW(controls_.levelOption(level), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 }  // namespace win32

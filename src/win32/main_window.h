@@ -5,41 +5,22 @@
 
 #include <windows.h>
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
 
 #include "game/game.h"
-#include "text/text_catalogue.h"
+#include "game/main_window_setup.h"
+#include "layout/main_window_controls.h"
+#include "layout/main_window_layout.h"
 #include "win32/board_canvas.h"
 #include "win32/fonts.h"
 #include "win32/window_class.h"
 
 namespace win32 {
 
-// What the window is built from.
-struct MainWindowSetup {
-    const text::TextCatalogue& texts;
-    text::LanguageEdition edition;
-    core::RandomSource& random;
-    library::PuzzleLocations locations;
-    std::span<const std::uint8_t> logo;
-    // Closing the window ends the thread's message loop (the program's window does).
-    bool closingEndsLoop = false;
-};
-
-// The controls, created once with the window and alive as long as it is.
-struct MainWindowControls {
-    HWND boardCanvas = nullptr;
-    std::array<HWND, 5> levelOptions{};  // entries 1..4; 0 stays empty
-    HWND newPuzzleButton = nullptr;
-    HWND checkButton = nullptr;
-    HWND hintButton = nullptr;
-    HWND solutionButton = nullptr;
-    HWND infoText = nullptr;
-    HWND aboutButton = nullptr;
-};
+using MainWindowSetup = game::MainWindowSetup;
+using MainWindowControls = layout::MainWindowControls<HWND, HWND, HWND, HWND>;
 
 class MainWindow : public game::GameView {
   public:
@@ -62,17 +43,19 @@ class MainWindow : public game::GameView {
     void setWindowTitle(const std::string& title) override;
     void setInfoText(const std::string& text) override;
     void focusBoard() override;
-    core::Level checkedLevel() const override;
+    bool isLevelChecked(core::Level level) const override;
+    void showAboutDialog() override;
 
   private:
     friend LRESULT CALLBACK ownedWindowProc<MainWindow>(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void createWindow();
     void buildControls();
+    void createControl(const layout::MainControlPlace& place, const core::DeviceRect& at);
     HWND addControl(const wchar_t* className, const std::string& label, DWORD style,
-                    const RECT& place, int id);
+                    const core::DeviceRect& at, int id);
+    HWND addButton(const char* label, const core::DeviceRect& at, int id, DWORD group = 0);
     void onControl(int id);
-    void showAbout();
 
     DisplayDpi dpi_;
     FontHandle messageFont_;
@@ -83,7 +66,6 @@ class MainWindow : public game::GameView {
     game::Game game_;
     int editionNumber_;
     std::span<const std::uint8_t> logo_;
-    bool closingEndsLoop_;
     HWND focusOnDeactivation_ = nullptr;  // the control to focus again on activation
 };
 

@@ -116,6 +116,23 @@ TEST_F(BoardInput, CharactersAndClearingKeysEnterDigits) {
     }
 }
 
+// What a front end reports as typed: control characters are no typed
+// characters, everything from the space on is.
+TEST(TypedCharacter, OnlyCodesFromTheSpaceOn) {
+    const struct {
+        std::uint32_t code;
+        bool typed;
+    } cases[] = {{0, false}, {8, false},  {9, false},  {13, false}, {27, false},  {31, false},
+                 {32, true}, {'0', true}, {'9', true}, {127, true}, {0xE9, true}, {0x20AC, true}};
+    for (const auto& c : cases) {
+        const auto event = board::typedCharacter(c.code);
+        ASSERT_EQ(event.has_value(), c.typed) << c.code;
+        if (!event) continue;
+        EXPECT_EQ(event->kind, board::BoardEventKind::Character) << c.code;
+        EXPECT_EQ(event->code, static_cast<int>(c.code));
+    }
+}
+
 TEST_F(BoardInput, DigitsChangeNothingWithoutAPuzzleOrOnAGiven) {
     handle(BoardEvent::character('3'));
     handle(BoardEvent::keyPress(board::vk::kDelete));

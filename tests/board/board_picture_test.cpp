@@ -11,10 +11,12 @@
 #include "support/board_states.h"
 
 // Readable failure messages.
-namespace board {
+namespace core {
 void PrintTo(const Rgb& c, std::ostream* out) {
     *out << "(" << int{c.red} << ", " << int{c.green} << ", " << int{c.blue} << ")";
 }
+}  // namespace core
+namespace board {
 void PrintTo(const FilledRect& f, std::ostream* out) {
     *out << "fill " << f.rect.left << "," << f.rect.top << " " << f.rect.width << "x"
          << f.rect.height << " ";
@@ -56,7 +58,7 @@ Steps split(const board::BoardPicture& picture) {
 }
 
 board::BoardPicture pictureAt(const GameState& state, std::int64_t side) {
-    return board::drawBoard(state, side, side);
+    return board::boardPicture(state, side, side);
 }
 
 // Lines as the board's geometry lists them for one scale, in device pixels.
@@ -142,7 +144,7 @@ TEST(BoardPicture, StartsWithTheWholeImageInWhiteAndPaintsEachDigitAfterItsCell)
     state.values[5] = 9;
     state.values[81] = 2;
     // The height is taken as it is; only the width sets the scale.
-    const board::BoardPicture picture = board::drawBoard(state, 455, 470);
+    const board::BoardPicture picture = board::boardPicture(state, 455, 470);
     EXPECT_DOUBLE_EQ(picture.uiScale, 1.25);
     ASSERT_FALSE(picture.steps.empty());
     EXPECT_EQ(std::get<FilledRect>(picture.steps.front()),
@@ -157,6 +159,22 @@ TEST(BoardPicture, StartsWithTheWholeImageInWhiteAndPaintsEachDigitAfterItsCell)
     ASSERT_TRUE(std::holds_alternative<DigitText>(picture.steps[83]));
     EXPECT_EQ(std::get<DigitText>(picture.steps[83]).text, "2");
     EXPECT_TRUE(std::holds_alternative<FilledRect>(picture.steps[84]));  // the lines follow
+}
+
+// The eleven colours the board is painted in, as (red, green, blue).
+TEST(BoardPicture, ColoursAreTheBoardsTriples) {
+    namespace colours = board::colours;
+    const std::pair<Rgb, Rgb> cases[] = {
+        {colours::kCanvas, {255, 255, 255}},    {colours::kSelectedCell, {180, 220, 255}},
+        {colours::kWrongCell, {255, 200, 200}}, {colours::kGivenCell, {230, 230, 230}},
+        {colours::kPeerCell, {235, 242, 250}},  {colours::kPlainCell, {255, 255, 255}},
+        {colours::kGivenDigit, {0, 0, 0}},      {colours::kRevealedDigit, {32, 128, 32}},
+        {colours::kPlayerDigit, {0, 80, 192}},  {colours::kThinLine, {160, 160, 160}},
+        {colours::kThickLine, {0, 0, 0}},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(cases[i].first, cases[i].second) << "colour " << i << " of the table";
+    }
 }
 
 TEST(BoardPicture, BackgroundFollowsThePriorityOrder) {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "game/commands.h"
+#include "game/start_up.h"
 #include "recording_view.h"
 #include "support/puzzle_fixture.h"
 
@@ -44,7 +45,7 @@ class GameTest : public ::testing::Test {
     // Deals the single-record Easy library and forgets what that showed.
     void dealEasy() {
         writeLibrary(1, {27});
-        view.checked = 1;
+        view.checked = {1};
         game::startNewPuzzle(game);
         ASSERT_EQ(game.state.puzzleLoaded, 1);
         view.take();
@@ -80,9 +81,37 @@ TEST_F(GameTest, WithoutAPuzzleNothingReacts) {
     EXPECT_EQ(game.state, GameState{.selectedCell = kOpenCell});
 }
 
+// About opens with or without a puzzle and hands the focus back to the board.
+TEST_F(GameTest, AboutThenTheBoardsFocus) {
+    game::onAbout(game);
+    EXPECT_EQ(view.take(), (Events{"about", "focus"}));
+    dealEasy();
+    const GameState before = game.state;
+    game::onAbout(game);
+    EXPECT_EQ(view.take(), (Events{"about", "focus"}));
+    EXPECT_EQ(game.state, before);
+}
+
+// Start-up paints the empty board before the first deal, dealt or not.
+TEST_F(GameTest, StartUpPaintsTheEmptyBoardThenDeals) {
+    game::startGame(game);
+    EXPECT_EQ(view.take(), (Events{"repaint",
+                                   "message warning [Sudoku] Puzzle file makkelijk.sdb "
+                                   "not found.\nRun gridforge first."}));
+    EXPECT_EQ(game.state.puzzleLoaded, 0);
+
+    writeLibrary(1, {27});
+    game::startGame(game);
+    const Events events = view.take();
+    ASSERT_EQ(events.size(), 5u);
+    EXPECT_EQ(events.front(), "repaint");
+    EXPECT_EQ(events.back(), "focus");
+    EXPECT_EQ(game.state.currentLevel, 1);
+}
+
 TEST_F(GameTest, DealLoadsTheRecordAndLabelsTheWindow) {
     writeLibrary(3, {27}, 9);
-    view.checked = 3;
+    view.checked = {3};
     select(kGivenCell + 40);
     game::startNewPuzzle(game);
 
@@ -117,12 +146,20 @@ TEST_F(GameTest, UnknownTechniqueShowsADash) {
     EXPECT_EQ(view.take()[1], "info 30 given digits\nHardest technique:\n-");
 }
 
-TEST_F(GameTest, NoLevelCheckedDealsEasy) {
-    EXPECT_EQ(game::selectedLevel(view), 1);
-    view.checked = 0;
-    EXPECT_EQ(game::selectedLevel(view), 1);
-    view.checked = 4;
-    EXPECT_EQ(game::selectedLevel(view), 4);
+// The first checked option 1..4 counts; with none checked, Easy is dealt.
+TEST_F(GameTest, TheFirstCheckedLevelOptionIsTheLevel) {
+    const struct {
+        std::set<core::Level> checked;
+        core::Level first;
+        core::Level dealt;
+    } cases[] = {
+        {{1}, 1, 1}, {{4}, 4, 4}, {{3, 2}, 2, 2}, {{4, 3}, 3, 3}, {{}, 0, 1}, {{0, 5}, 0, 1},
+    };
+    for (const auto& c : cases) {
+        view.checked = c.checked;
+        EXPECT_EQ(game::checkedLevel(view), c.first) << c.checked.size();
+        EXPECT_EQ(game::selectedLevel(view), c.dealt) << c.checked.size();
+    }
 }
 
 TEST_F(GameTest, FailedDealsChangeNothing) {
@@ -133,7 +170,7 @@ TEST_F(GameTest, FailedDealsChangeNothing) {
     const GameState before = game.state;
 
     // Missing or invalid: the warning naming the level's file, nothing else.
-    view.checked = 2;
+    view.checked = {2};
     game::startNewPuzzle(game);
     EXPECT_EQ(view.take(), (Events{"message warning [Sudoku] Puzzle file gemiddeld.sdb not "
                                    "found.\nRun gridforge first."}));
@@ -173,7 +210,7 @@ TEST_F(GameTest, LevelOptionsDealOnlyForAnotherLevel) {
     game::onNewPuzzle(game);
     EXPECT_EQ(view.take().size(), 4u) << "New puzzle always deals";
 
-    view.checked = 2;  // no Medium library: the warning, and Easy stays on the board
+    view.checked = {2};  // no Medium library: the warning, and Easy stays on the board
     game::onLevelOption(game, 2);
     EXPECT_EQ(view.take().size(), 1u);
     EXPECT_EQ(game.state.currentLevel, 1);
@@ -236,6 +273,15 @@ TEST_F(GameTest, ShowSolutionBlocksTheCongratulation) {
     type(kOpenCell, solutionOf(kOpenCell));
     type(kOtherOpen, solutionOf(kOtherOpen));
     EXPECT_EQ(view.take(), (Events{"repaint", "repaint", "repaint"}));
+}
+
+TEST_F(GameTest, ADealLiftsTheBlockOfShowSolution) {
+    dealEasy();
+    game::onShowSolution(game);
+    dealEasy();
+    fillAllOpenCellsCorrectlyExcept(kOpenCell);
+    type(kOpenCell, solutionOf(kOpenCell));
+    EXPECT_EQ(view.take(), (Events{"repaint", kCongratulation}));
 }
 
 TEST_F(GameTest, HintThatCompletesTheGridDoesNotCongratulate) {

@@ -1,6 +1,7 @@
 // A stand-in for the main window that records, in order, what the player would see.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,7 @@
 class RecordingView : public game::GameView {
   public:
     std::vector<std::string> events;
-    core::Level checked = 1;
+    std::set<core::Level> checked{1};  // the checked level options
 
     void repaintBoard() override { events.push_back("repaint"); }
     void showMessage(const std::string& caption, const std::string& text,
@@ -21,7 +22,8 @@ class RecordingView : public game::GameView {
     void setWindowTitle(const std::string& title) override { events.push_back("title " + title); }
     void setInfoText(const std::string& text) override { events.push_back("info " + text); }
     void focusBoard() override { events.push_back("focus"); }
-    core::Level checkedLevel() const override { return checked; }
+    bool isLevelChecked(core::Level level) const override { return checked.contains(level); }
+    void showAboutDialog() override { events.push_back("about"); }
 
     // The events since the last call.
     std::vector<std::string> take() {

@@ -12,7 +12,7 @@
 
 #include "board/board_input.h"
 #include "game/recording_view.h"
-#include "qt/board_painter.h"
+#include "qt/board_renderer.h"
 #include "qt/qt_application.h"
 
 namespace {
@@ -66,8 +66,9 @@ TEST_F(BoardCanvasTest, KeepsAndShowsAnImageOfItsDevicePixels) {
     ASSERT_EQ(canvas.image().height(), side);
     EXPECT_DOUBLE_EQ(canvas.uiScale(), side / 364.0);
 
-    QImage expected = qt::boardImage(ratio());
-    qt::paintBoard(expected, game.state, font);
+    QImage expected = qt::boardImage(std::lround(96 * ratio()));
+    ASSERT_TRUE(qt::renderBoardPicture(
+        expected, board::boardPicture(game.state, expected.width(), expected.height()), font));
     EXPECT_EQ(canvas.image(), expected);
 
     // A redraw shows the kept image pixel for pixel.

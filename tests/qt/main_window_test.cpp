@@ -13,7 +13,7 @@
 #include "board/board_geometry.h"
 #include "board/board_picture.h"
 #include "qt/board_canvas.h"
-#include "qt/board_painter.h"
+#include "qt/board_renderer.h"
 #include "ui_support.h"
 
 namespace {

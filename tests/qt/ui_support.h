@@ -12,8 +12,7 @@
 #include <vector>
 
 #include "artwork/artwork.h"
-#include "qt/app_fonts.h"
-#include "qt/game_app.h"
+#include "game/start_up.h"
 #include "qt/main_window.h"
 #include "qt/qt_application.h"
 #include "support/puzzle_fixture.h"
@@ -78,8 +77,7 @@ inline std::unique_ptr<qt::MainWindow> startTestWindow(text::LanguageEdition edi
                             edition,
                             random,
                             {programDir.path(), fallbackDir.path()},
-                            qt::makeDigitFont(),
                             artwork::logoPng()});
-    qt::startGame(*window);
+    game::startGame(window->game());
     return window;
 }

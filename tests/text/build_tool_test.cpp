@@ -15,6 +15,7 @@ TEST(BuildToolLine, NamesCompilerVersionAndTarget) {
     const Case cases[] = {
         {{"GNU", "12.2.0", "Linux", "x86_64"}, "GCC 12.02 (Linux-x64)"},
         {{"GNU", "12.2.0", "Windows", "x86_64"}, "GCC 12.02 (Windows-x64)"},  // MinGW-w64
+        {{"GNU", "14.10.0", "Linux", "x86_64"}, "GCC 14.10 (Linux-x64)"},     // two-digit minor
         {{"MSVC", "19.38.33130.0", "Windows", "AMD64"}, "MSVC 19.38 (Windows-x64)"},
         {{"Clang", "15.0.7", "Linux", "aarch64"}, "Clang 15.00 (Linux-arm64)"},
         {{"AppleClang", "14.0.3", "Darwin", "arm64"}, "Apple Clang 14.00 (macOS-arm64)"},

@@ -88,6 +88,17 @@ TEST(TextCatalogue, ButtonsAndMessagesOfBothEditions) {
     }
 }
 
+TEST(TextCatalogue, TextsTheEditionsShare) {
+    const std::pair<const char*, std::string> cases[] = {
+        {text::kAppName, "Sudoku"},
+        {text::kAboutTitle, "Sudoku 1.00"},
+        {text::kCompanyLine, "Brightfold 2026"},
+        {text::kFirstCredit, "Lead Concept & Design: Jorien Haak"},
+        {text::kSecondCredit, "Lead Programmer & Debugger: Mira Kessel"},
+    };
+    for (const auto& [shared, expected] : cases) EXPECT_EQ(shared, expected);
+}
+
 TEST(AboutLabels, EditionZeroIsEnglishAnyOtherDutch) {
     for (int edition : {0, 1, 2, -1}) {
         const auto& labels = text::aboutLabels(edition);

@@ -6,8 +6,8 @@
 
 #include "artwork/artwork.h"
 #include "board/board_geometry.h"
+#include "game/start_up.h"
 #include "support/puzzle_fixture.h"
-#include "win32/game_app.h"
 
 namespace win32test {
 namespace {
@@ -27,7 +27,7 @@ GameWindow::GameWindow(text::LanguageEdition edition, const std::filesystem::pat
     const library::PuzzleLocations where{folder, folder / "fallback"};
     window_ = std::make_unique<win32::MainWindow>(win32::MainWindowSetup{
         text::textCatalogue(edition), edition, random_, where, artwork::logoPng()});
-    win32::startGame(*window_);
+    game::startGame(window_->game());
     pumpMessages();
 }
 

@@ -2,11 +2,12 @@
 // real pixels: the lines and cells where the picture puts them, every cell in
 // its background, and the digits in their colours, centred and sized for the
 // resolution.
-#include "qt/board_painter.h"
+#include "qt/board_renderer.h"
 
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <cmath>
 #include <vector>
 
 #include "board/board_geometry.h"
@@ -37,10 +38,11 @@ struct Painted {
 };
 
 Painted paint(const GameState& state, double scale) {
-    Painted out{qt::boardImage(scale), 0};
-    const auto uiScale = qt::paintBoard(out.image, state, testDigitFont());
-    EXPECT_TRUE(uiScale.has_value());
-    out.uiScale = uiScale.value_or(0);
+    Painted out{qt::boardImage(std::lround(96 * scale)), 0};
+    const board::BoardPicture picture =
+        board::boardPicture(state, out.image.width(), out.image.height());
+    EXPECT_TRUE(qt::renderBoardPicture(out.image, picture, testDigitFont()));
+    out.uiScale = picture.uiScale;
     return out;
 }
 
@@ -218,7 +220,8 @@ TEST(BoardDigits, CentredAndSizedForTheResolution) {
 
 TEST(BoardPainting, NothingHappensWithoutAnImage) {
     QImage none;
-    EXPECT_FALSE(qt::paintBoard(none, GameState{}, testDigitFont()).has_value());
+    EXPECT_FALSE(
+        qt::renderBoardPicture(none, board::boardPicture(GameState{}, 364, 364), testDigitFont()));
     EXPECT_TRUE(none.isNull());
 }
 

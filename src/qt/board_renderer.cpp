@@ -1,5 +1,5 @@
-// paintBoard: the board picture, rendered with QPainter.
-#include "qt/board_painter.h"
+// renderBoardPicture: one QPainter call per painted step.
+#include "qt/board_renderer.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -7,12 +7,11 @@
 #include <cmath>
 
 #include "board/board_geometry.h"
+#include "layout/logical_units.h"
 
 namespace qt {
 namespace {
 
-constexpr double kPointsPerInch = 72.0;
-constexpr double kBaseDpi = 96.0;
 constexpr double kInchesPerMeter = 0.0254;
 
 template <class... Ts>
@@ -25,10 +24,10 @@ Overloaded(Ts...) -> Overloaded<Ts...>;
 // The point size converted to whole pixels with the image's resolution, the
 // way the display would size a character height.
 QFont deviceFont(const QFont& font, const QImage& image) {
-    if (font.pointSizeF() <= 0) return font;  // already given in pixels
+    if (font.pointSize() <= 0) return font;  // already given in pixels
     QFont device(font);
     device.setPixelSize(
-        static_cast<int>(std::lround(font.pointSizeF() * image.logicalDpiY() / kPointsPerInch)));
+        static_cast<int>(layout::fontPixelHeight(font.pointSize(), image.logicalDpiY())));
     return device;
 }
 
@@ -52,22 +51,20 @@ void drawDigit(QPainter& painter, const board::DigitText& digit) {
 
 }  // namespace
 
-QImage boardImage(double displayScale) {
-    const auto side = static_cast<int>(std::lround(board::kCanvasUnits * displayScale));
+QImage boardImage(std::int64_t dpi) {
+    const auto side = static_cast<int>(layout::toDevice(board::kCanvasUnits, dpi));
     QImage image(side, side, QImage::Format_RGB32);
     const auto dotsPerMeter =
-        static_cast<int>(std::lround(kBaseDpi * displayScale / kInchesPerMeter));
+        static_cast<int>(std::lround(static_cast<double>(dpi) / kInchesPerMeter));
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
     image.fill(toQColor(board::colours::kCanvas));
     return image;
 }
 
-std::optional<double> paintBoard(QImage& image, const game::GameState& state,
-                                 const QFont& digitFont) {
+bool renderBoardPicture(QImage& image, const board::BoardPicture& picture, const QFont& digitFont) {
     QPainter painter;
-    if (image.isNull() || !painter.begin(&image)) return std::nullopt;
-    const board::BoardPicture picture = board::drawBoard(state, image.width(), image.height());
+    if (image.isNull() || !painter.begin(&image)) return false;
     // The only font role is the digit font; text is drawn transparently.
     painter.setFont(deviceFont(digitFont, image));
     painter.setBackgroundMode(Qt::TransparentMode);
@@ -79,7 +76,7 @@ std::optional<double> paintBoard(QImage& image, const game::GameState& state,
                    step);
     }
     painter.end();
-    return picture.uiScale;
+    return true;
 }
 
 }  // namespace qt
