@@ -13,7 +13,7 @@
 #include "qt/app_fonts.h"
 #include "qt/artwork_images.h"
 #include "qt/layout_rects.h"
-#include "text/build_tool.h"
+#include "text/about_texts.h"
 #include "text/text_catalogue.h"
 
 namespace qt {
@@ -27,18 +27,28 @@ constexpr Qt::WindowFlags kDialogFlags = Qt::Dialog | Qt::CustomizeWindowHint |
                                          Qt::WindowCloseButtonHint;
 
 // Static, left-aligned, wrapping text; plain text, so "&" shows as itself.
-QLabel* addText(QDialog& dialog, const QString& text, AboutControl control) {
+QLabel* addText(QDialog& dialog, const QString& text, const layout::LogicalRect& at) {
     auto* label = new QLabel(text, &dialog);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(toQRect(layout::placeOf(control)));
+    label->setGeometry(toQRect(at));
     return label;
+}
+
+// The default button: Return presses it and Escape rejects, QDialog's own
+// keys giving the two shortcuts; the close box rejects as well.
+void addCloseButton(QDialog& dialog, const QString& label, const layout::LogicalRect& at) {
+    auto* closeButton = new QPushButton(label, &dialog);
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    closeButton->setGeometry(toQRect(at));
+    closeButton->setDefault(true);
+    QObject::connect(closeButton, &QPushButton::clicked, &dialog, &QDialog::accept);
 }
 
 // The logo keeps its own pixel size at every display scale: its logical size
 // shrinks by the device pixel ratio.
-void addLogo(QDialog& dialog, const QImage& logo) {
+void addLogo(QDialog& dialog, const QImage& logo, const layout::LogicalRect& place) {
     const double ratio = dialog.devicePixelRatioF();
     QPixmap pixmap = QPixmap::fromImage(logo);
     pixmap.setDevicePixelRatio(ratio);
@@ -46,7 +56,7 @@ void addLogo(QDialog& dialog, const QImage& logo) {
     label->setObjectName(QStringLiteral("logoImage"));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setPixmap(pixmap);
-    const QPoint at = topLeftOf(layout::placeOf(AboutControl::Logo));
+    const QPoint at = topLeftOf(place);
     label->setGeometry(at.x(), at.y(), static_cast<int>(std::ceil(logo.width() / ratio)),
                        static_cast<int>(std::ceil(logo.height() / ratio)));
 }
@@ -84,40 +94,44 @@ core::DevicePoint aboutPositionOver(const QWidget& owner, QSize dialogClient) {
     return layout::centredOver(ownerOuter, dialogOuter);
 }
 
-void showAboutDialog(QWidget* owner, const std::string& title, std::span<const std::uint8_t> logo,
-                     int edition) {
-    const text::AboutLabels& labels = text::aboutLabels(edition);
-    const QImage logoImage = toQImage(artwork::decodePng(logo));
+namespace {
 
-    QDialog dialog(owner, kDialogFlags);
+// The dialog's window, fixed in size and centred over the owner; not yet shown.
+void placeDialog(QDialog& dialog, QWidget* owner, const text::AboutLabels& labels) {
     dialog.setObjectName(QStringLiteral("aboutWindow"));
     dialog.setWindowTitle(QString::fromUtf8(labels.windowTitle));
     const QSize clientSize = sizeOf(layout::kAboutClientSize);
     dialog.setFixedSize(clientSize);
-    if (owner != nullptr) {
-        const core::DevicePoint at = aboutPositionOver(*owner, clientSize);
-        const double ratio = owner->devicePixelRatioF();
-        dialog.move(logicalNear(at.x, ratio), logicalNear(at.y, ratio));
+    if (owner == nullptr) return;
+    const core::DevicePoint at = aboutPositionOver(*owner, clientSize);
+    const double ratio = owner->devicePixelRatioF();
+    dialog.move(logicalNear(at.x, ratio), logicalNear(at.y, ratio));
+}
+
+// The controls in the layout's order, each with the text the About texts give it.
+void buildControls(QDialog& dialog, const std::string& title, int edition, const QImage& logo) {
+    for (const layout::AboutControlPlace& place : layout::kAboutControls) {
+        const QString label =
+            QString::fromStdString(text::aboutControlText(place.control, title, edition));
+        switch (place.control) {
+            case AboutControl::Logo:
+                if (!logo.isNull()) addLogo(dialog, logo, place.at);
+                break;
+            case AboutControl::TitleText:
+                addText(dialog, label, place.at)->setFont(makeAboutTitleFont());
+                break;
+            case AboutControl::CloseButton:
+                addCloseButton(dialog, label, place.at);
+                break;
+            default:
+                addText(dialog, label, place.at);
+                break;
+        }
     }
+}
 
-    if (!logoImage.isNull()) addLogo(dialog, logoImage);
-    addText(dialog, QString::fromStdString(title), AboutControl::TitleText)
-        ->setFont(makeAboutTitleFont());
-    addText(dialog, QString::fromUtf8(text::kCompanyLine), AboutControl::CompanyLine);
-    addText(dialog, QString::fromUtf8(text::kFirstCredit), AboutControl::FirstCredit);
-    addText(dialog, QString::fromUtf8(text::kSecondCredit), AboutControl::SecondCredit);
-    addText(dialog, QString::fromUtf8(labels.createdUsing), AboutControl::CreatedUsingLabel);
-    addText(dialog, QString::fromStdString(text::buildToolLine(text::thisBuild())),
-            AboutControl::BuildToolLine);
-
-    auto* closeButton = new QPushButton(QString::fromUtf8(labels.closeButton), &dialog);
-    closeButton->setObjectName(QStringLiteral("closeButton"));
-    closeButton->setGeometry(toQRect(layout::placeOf(AboutControl::CloseButton)));
-    // Return presses the default button and Escape rejects: QDialog's own keys
-    // give the two shortcuts; the close box rejects as well.
-    closeButton->setDefault(true);
-    QObject::connect(closeButton, &QPushButton::clicked, &dialog, &QDialog::accept);
-
+// Modal over the disabled owner, which is enabled and made active again after.
+void runModal(QDialog& dialog, QWidget* owner) {
     if (owner != nullptr) owner->setEnabled(false);
     dialog.setEnabled(true);  // a window stays usable under its disabled owner
     dialog.exec();
@@ -125,6 +139,16 @@ void showAboutDialog(QWidget* owner, const std::string& title, std::span<const s
         owner->setEnabled(true);
         owner->activateWindow();
     }
+}
+
+}  // namespace
+
+void showAboutDialog(QWidget* owner, const std::string& title, std::span<const std::uint8_t> logo,
+                     int edition) {
+    QDialog dialog(owner, kDialogFlags);
+    placeDialog(dialog, owner, text::aboutLabels(edition));
+    buildControls(dialog, title, edition, toQImage(artwork::decodePng(logo)));
+    runModal(dialog, owner);
 }
 
 }  // namespace qt

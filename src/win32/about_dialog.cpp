@@ -7,7 +7,7 @@
 #include <type_traits>
 
 #include "layout/about_layout.h"
-#include "text/build_tool.h"
+#include "text/about_texts.h"
 #include "text/text_catalogue.h"
 #include "win32/child_control.h"
 #include "win32/fonts.h"
@@ -95,48 +95,34 @@ HWND addControl(HWND parent, const wchar_t* className, const std::string& label,
 // The controls in the layout's order; returns the "Close" button.
 HWND buildControls(AboutDialog& dialog, std::string_view title, int edition,
                    const DisplayDpi& dpi) {
-    const text::AboutLabels& labels = text::aboutLabels(edition);
     const HFONT textFont = controlFont(dialog.messageFont);
     const HFONT titleFont = dialog.titleFont ? dialog.titleFont.get() : textFont;
     // Static texts wrap, and show "&" as itself.
     constexpr DWORD kText = SS_LEFT | SS_NOPREFIX;
     HWND closeButton = nullptr;
     for (const layout::AboutControlPlace& place : layout::kAboutControls) {
-        const auto add = [&](const wchar_t* className, const std::string& label, DWORD style,
-                             HFONT font) {
-            return addControl(dialog.window, className, label, style, place.at, dpi, kTextId, font);
+        const std::string label = text::aboutControlText(place.control, title, edition);
+        const auto add = [&](const wchar_t* className, DWORD style, int id, HFONT font) {
+            return addControl(dialog.window, className, label, style, place.at, dpi, id, font);
         };
         switch (place.control) {
             case layout::AboutControl::Logo:
                 if (dialog.logo) {
                     // SS_BITMAP sizes the control to the image: 256 x 256 pixels at any DPI.
-                    const HWND image = add(L"STATIC", "", SS_BITMAP, textFont);
+                    const HWND image = add(L"STATIC", SS_BITMAP, kTextId, textFont);
                     SendMessageW(image, STM_SETIMAGE, IMAGE_BITMAP,
                                  reinterpret_cast<LPARAM>(dialog.logo.get()));
                 }
                 break;
             case layout::AboutControl::TitleText:
-                add(L"STATIC", std::string(title), kText, titleFont);
-                break;
-            case layout::AboutControl::CompanyLine:
-                add(L"STATIC", text::kCompanyLine, kText, textFont);
-                break;
-            case layout::AboutControl::FirstCredit:
-                add(L"STATIC", text::kFirstCredit, kText, textFont);
-                break;
-            case layout::AboutControl::SecondCredit:
-                add(L"STATIC", text::kSecondCredit, kText, textFont);
-                break;
-            case layout::AboutControl::CreatedUsingLabel:
-                add(L"STATIC", labels.createdUsing, kText, textFont);
-                break;
-            case layout::AboutControl::BuildToolLine:
-                add(L"STATIC", text::buildToolLine(text::thisBuild()), kText, textFont);
+                add(L"STATIC", kText, kTextId, titleFont);
                 break;
             case layout::AboutControl::CloseButton:
-                closeButton = addControl(dialog.window, L"BUTTON", labels.closeButton,
-                                         BS_DEFPUSHBUTTON | WS_TABSTOP, place.at, dpi,
-                                         kCloseButtonId, textFont);
+                closeButton =
+                    add(L"BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, kCloseButtonId, textFont);
+                break;
+            default:
+                add(L"STATIC", kText, kTextId, textFont);
                 break;
         }
     }
