@@ -2,11 +2,11 @@
 #include "arguments.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <charconv>
 
 #include "core/level.h"
+#include "text/text_catalogue.h"
 
 namespace gridforge {
 namespace {
@@ -100,10 +100,10 @@ std::optional<std::uint64_t> parseSeed(std::string_view text) {
 }
 
 std::optional<int> parseLevel(std::string_view text) {
-    constexpr std::array<std::string_view, core::kLevelCount> kNames = {"easy", "medium", "hard",
-                                                                        "expert"};
-    for (std::size_t i = 0; i < kNames.size(); ++i) {
-        if (equalsIgnoringCase(text, kNames[i])) return static_cast<int>(core::kEasy + i);
+    // The English names the game shows, in any case.
+    const text::TextCatalogue& names = text::textCatalogue(text::LanguageEdition::English);
+    for (core::Level level = core::kEasy; level <= core::kExpert; ++level) {
+        if (equalsIgnoringCase(text, names.levelName(level))) return static_cast<int>(level);
     }
     const auto number = parseInteger(text, core::kEasy, core::kExpert);
     if (!number) return std::nullopt;
