@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/cell_index.h"
+#include "core/device_geometry.h"
 
 namespace board {
 
@@ -37,6 +38,15 @@ inline constexpr double cellTop(core::CellIndex cell) {
 // v logical units in device pixels at uiScale (device pixels per unit): the
 // nearest whole pixel, an exact half rounded away from zero.
 std::int64_t scaled(double v, double uiScale);
+
+// A cell's 40-unit square in device pixels at uiScale: what a screen reader
+// is told the cell covers.
+inline core::DeviceRect cellDeviceRect(core::CellIndex cell, double uiScale) {
+    const std::int64_t left = scaled(cellLeft(cell), uiScale);
+    const std::int64_t top = scaled(cellTop(cell), uiScale);
+    return {left, top, scaled(cellLeft(cell) + kCellUnits, uiScale) - left,
+            scaled(cellTop(cell) + kCellUnits, uiScale) - top};
+}
 
 // uiScale for a canvas image of this width in device pixels: width / 364.
 double uiScaleFor(std::int64_t imageWidth);

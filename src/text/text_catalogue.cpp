@@ -25,6 +25,7 @@ const TextCatalogue kEnglish{
     " given digits\nHardest technique:\n",
     "Play sudoku at 4 levels of difficulty",
     kEnglishAbout,
+    {"Sudoku board", "Row", "column", "empty", "given", "marked wrong", "revealed"},
 };
 
 const TextCatalogue kDutch{
@@ -42,6 +43,7 @@ const TextCatalogue kDutch{
     " gegeven cijfers\nZwaarste techniek:\n",
     "Speel sudoku in 4 verschillende moeilijkheidsgraden",
     kDutchAbout,
+    {"Sudokubord", "Rij", "kolom", "leeg", "gegeven", "fout gemarkeerd", "onthuld"},
 };
 
 }  // namespace
@@ -80,6 +82,26 @@ std::string TextCatalogue::windowTitle(std::int64_t level, std::int64_t puzzleNu
 
 std::string TextCatalogue::infoText(std::int64_t givenCount, std::int64_t technique) const {
     return std::to_string(givenCount) + givenDigits + techniqueName(technique);
+}
+
+std::string TextCatalogue::cellName(std::int64_t row, std::int64_t column, std::int64_t digit,
+                                    CellShows shows) const {
+    std::string name = std::string(speech.row) + " " + std::to_string(row) + ", " + speech.column +
+                       " " + std::to_string(column) + ", ";
+    if (shows == CellShows::Empty) return name + speech.empty;
+    name += std::to_string(digit);
+    switch (shows) {
+        case CellShows::Given:
+            return name + ", " + speech.given;
+        case CellShows::MarkedWrong:
+            return name + ", " + speech.markedWrong;
+        case CellShows::Revealed:
+            return name + ", " + speech.revealed;
+        case CellShows::PlayerDigit:
+        case CellShows::Empty:
+            break;
+    }
+    return name;
 }
 
 }  // namespace text

@@ -19,6 +19,20 @@ struct AboutLabels {
     const char* closeButton;   // "Close"
 };
 
+// What a cell shows, as a screen reader names it.
+enum class CellShows { Empty, Given, PlayerDigit, MarkedWrong, Revealed };
+
+// The words a screen reader hears for the board and its cells.
+struct BoardSpeech {
+    const char* boardName;    // "Sudoku board"
+    const char* row;          // "Row"
+    const char* column;       // "column"
+    const char* empty;        // "empty"
+    const char* given;        // "given"
+    const char* markedWrong;  // "marked wrong"
+    const char* revealed;     // "revealed"
+};
+
 // The texts of one edition.  Texts are UTF-8.
 struct TextCatalogue {
     const char* newPuzzleButton;
@@ -35,6 +49,7 @@ struct TextCatalogue {
     const char* givenDigits;       // middle of the info text, with its line breaks
     const char* versionDescription;
     AboutLabels about;
+    BoardSpeech speech;
 
     // The level's name; "?" outside 1..4.
     std::string levelName(std::int64_t level) const;
@@ -46,6 +61,10 @@ struct TextCatalogue {
     std::string windowTitle(std::int64_t level, std::int64_t puzzleNumber) const;
     // Three lines: the given count, "Hardest technique:", the technique's name.
     std::string infoText(std::int64_t givenCount, std::int64_t technique) const;
+    // A cell's accessible name, rows and columns counted from 1: "Row 3, column 5, empty",
+    // "Row 3, column 5, 7" or "Row 3, column 5, 7, given" (marked wrong, revealed).
+    std::string cellName(std::int64_t row, std::int64_t column, std::int64_t digit,
+                         CellShows shows) const;
 };
 
 const TextCatalogue& textCatalogue(LanguageEdition edition);

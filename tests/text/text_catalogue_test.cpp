@@ -99,6 +99,29 @@ TEST(TextCatalogue, TextsTheEditionsShare) {
     for (const auto& [shared, expected] : cases) EXPECT_EQ(shared, expected);
 }
 
+TEST(TextCatalogue, CellNamesOfBothEditions) {
+    using text::CellShows;
+    const std::vector<
+        std::tuple<std::int64_t, std::int64_t, std::int64_t, CellShows, std::string, std::string>>
+        cases = {
+            {3, 5, 0, CellShows::Empty, "Row 3, column 5, empty", "Rij 3, kolom 5, leeg"},
+            {3, 5, 7, CellShows::Given, "Row 3, column 5, 7, given", "Rij 3, kolom 5, 7, gegeven"},
+            {3, 5, 7, CellShows::PlayerDigit, "Row 3, column 5, 7", "Rij 3, kolom 5, 7"},
+            {3, 5, 7, CellShows::MarkedWrong, "Row 3, column 5, 7, marked wrong",
+             "Rij 3, kolom 5, 7, fout gemarkeerd"},
+            {3, 5, 7, CellShows::Revealed, "Row 3, column 5, 7, revealed",
+             "Rij 3, kolom 5, 7, onthuld"},
+            {1, 9, 1, CellShows::PlayerDigit, "Row 1, column 9, 1", "Rij 1, kolom 9, 1"},
+            {9, 1, 9, CellShows::Given, "Row 9, column 1, 9, given", "Rij 9, kolom 1, 9, gegeven"},
+        };
+    for (const auto& [row, column, digit, shows, inEnglish, inDutch] : cases) {
+        EXPECT_EQ(english().cellName(row, column, digit, shows), inEnglish);
+        EXPECT_EQ(dutch().cellName(row, column, digit, shows), inDutch);
+    }
+    EXPECT_STREQ(english().speech.boardName, "Sudoku board");
+    EXPECT_STREQ(dutch().speech.boardName, "Sudokubord");
+}
+
 TEST(AboutLabels, EditionZeroIsEnglishAnyOtherDutch) {
     for (int edition : {0, 1, 2, -1}) {
         const auto& labels = text::aboutLabels(edition);
