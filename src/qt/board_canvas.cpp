@@ -10,6 +10,7 @@
 #include "board/board_geometry.h"
 #include "board/board_input.h"
 #include "layout/logical_units.h"
+#include "qt/board_accessible.h"
 #include "qt/board_renderer.h"
 #include "qt/qt_keys.h"
 
@@ -19,6 +20,7 @@ BoardCanvas::BoardCanvas(game::Game& game, const QFont& digitFont, QWidget* pare
     : QWidget(parent), game_(game), digitFont_(digitFont) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    installBoardAccessibility();
 }
 
 void BoardCanvas::drawBoard() {
@@ -32,6 +34,20 @@ void BoardCanvas::drawBoard() {
         board::boardPicture(game_.state, image_.width(), image_.height());
     if (renderBoardPicture(image_, picture, digitFont_)) uiScale_ = picture.uiScale;
     update();
+    // Every change of the game ends in this repaint, so this is where it is announced.
+    announceBoardChanges(*this, announcer_.update(game_.state));
+}
+
+// Qt announces the canvas itself after this handler; the selected cell is
+// announced once that is done, so that a screen reader ends on the cell.
+void BoardCanvas::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus()) announceSelectedCell(*this);
+        },
+        Qt::QueuedConnection);
 }
 
 // Tab and Shift+Tab would move the focus off the board before any key handler

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "board/board_input.h"
+#include "board/board_speech.h"
 #include "game/game.h"
 
 namespace qt {
@@ -25,9 +26,11 @@ class BoardCanvas : public QWidget {
     // Device pixels per logical unit, as the last paint set it (1.0 before).
     double uiScale() const { return uiScale_; }
     const QImage& image() const { return image_; }
+    const game::Game& game() const { return game_; }
 
   protected:
     bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -43,6 +46,7 @@ class BoardCanvas : public QWidget {
     QImage image_;
     std::int64_t imageDpi_ = 0;  // the resolution image_ was made for
     double uiScale_ = 1.0;
+    board::BoardAnnouncer announcer_;  // what a screen reader was last told
 };
 
 }  // namespace qt

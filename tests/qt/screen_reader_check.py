@@ -1,0 +1,199 @@
+"""Plays the game as a screen reader sees it: through AT-SPI only, from outside.
+
+Started by ctest inside a private D-Bus session under a virtual X server:
+    screen_reader_check.py PROGRAM english|dutch
+It turns the accessibility bus on as a screen reader does, starts PROGRAM and
+checks the board's 81 cells and their names, the focus event of an arrow key,
+the name change of a typed digit, Check's mark and report, and the info text's
+name after a new deal.  Keys and clicks are the player's, through the X server.
+"""
+import re
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Gio, GLib  # noqa: E402
+import pyatspi  # noqa: E402
+
+WORDS = {
+    "english": {"row": "Row", "column": "column", "empty": "empty", "given": "given",
+                "wrong": "marked wrong", "board": "Sudoku board", "check": "Check",
+                "new": "New puzzle", "report": "1 cell(s) wrong, marked red.",
+                "info": r"^(\d+) given digits\nHardest technique:\n"},
+    "dutch": {"row": "Rij", "column": "kolom", "empty": "leeg", "given": "gegeven",
+              "wrong": "fout gemarkeerd", "board": "Sudokubord", "check": "Controleer",
+              "new": "Nieuwe puzzel", "report": "1 vakje(s) fout, rood gemarkeerd.",
+              "info": r"^(\d+) gegeven cijfers\nZwaarste techniek:\n"},
+}
+
+failures = []
+events = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+
+
+def turn_accessibility_on():
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    for prop in ("IsEnabled", "ScreenReaderEnabled"):
+        bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+                      GLib.Variant("(ssv)", ("org.a11y.Status", prop, GLib.Variant("b", True))),
+                      None, Gio.DBusCallFlags.NONE, 5000, None)
+
+
+def pump(seconds):
+    """Lets AT-SPI deliver events for a while."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+
+
+def wait_for(find, what, seconds=20):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        found = find()
+        if found:
+            return found
+        pump(0.2)
+    raise SystemExit("FAIL never saw " + what)
+
+
+def descendants(node, role, depth=0):
+    if node is None or depth > 8:
+        return
+    try:
+        if node.getRole() == role:
+            yield node
+        children = list(node)
+    except Exception:  # a node that went away while walking
+        return
+    for child in children:
+        yield from descendants(child, role, depth + 1)
+
+
+def named(app, role, name):
+    return next((n for n in descendants(app, role) if n.name == name), None)
+
+
+def centre(node):
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x + box.width // 2, box.y + box.height // 2
+
+
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *arguments], check=True)
+
+
+def click(node):
+    x, y = centre(node)
+    xdotool("mousemove", str(x), str(y), "click", "1")
+
+
+def record(event):
+    events.append((event.type, event.source.name if event.source else ""))
+
+
+def events_since(start, kind):
+    return [name for type_, name in events[start:] if type_.startswith(kind)]
+
+
+def main():
+    program, edition = sys.argv[1], sys.argv[2]
+    words = WORDS[edition]
+    turn_accessibility_on()
+    pyatspi.Registry.registerEventListener(record, "focus", "object:state-changed:focused",
+                                           "object:property-change:accessible-name")
+    game = subprocess.Popen([program])
+    try:
+        play(game, words)
+    finally:
+        game.terminate()
+        game.wait(10)
+    if failures:
+        raise SystemExit("%d check(s) failed" % len(failures))
+
+
+def play(game, words):
+    desktop = pyatspi.Registry.getDesktop(0)
+    app = wait_for(lambda: next((a for a in desktop if a and a.get_process_id() == game.pid), None),
+                   "the game on the accessibility bus")
+    board = wait_for(lambda: named(app, pyatspi.ROLE_TABLE, words["board"]), "the board")
+    wait_for(lambda: any(c.name.endswith(", " + words["given"]) for c in board), "a dealt board")
+    cells = list(board)
+    check(len(cells) == 81, "81 cells")
+    check(all(c.getRole() == pyatspi.ROLE_TABLE_CELL for c in cells), "every child is a cell")
+    prefix = re.compile(r"^%s (\d), %s (\d), (.*)$" % (words["row"], words["column"]))
+    parsed = [prefix.match(c.name) for c in cells]
+    check(all(parsed), "every name in the edition's words: " + cells[0].name)
+    check(all(m and (int(m[1]), int(m[2])) == (i // 9 + 1, i % 9 + 1)
+              for i, m in enumerate(parsed)), "rows and columns in row order")
+    givens = {i: int(m[3].split(",")[0]) for i, m in enumerate(parsed)
+              if m and m[3].endswith(", " + words["given"])}
+    info = next(n for n in descendants(app, pyatspi.ROLE_LABEL) if re.match(words["info"], n.name))
+    check(len(givens) == int(re.match(words["info"], info.name)[1]),
+          "%d given cells, as the info text says" % len(givens))
+    check(all(1 <= d <= 9 for d in givens.values()), "the givens' digits")
+
+    window = subprocess.run(["xdotool", "search", "--sync", "--pid", str(game.pid)],
+                            capture_output=True, text=True, check=True).stdout.split()
+    for w in window:
+        subprocess.run(["xdotool", "windowfocus", w], check=False)
+    pump(0.5)
+    start = len(events)
+    xdotool("key", "Right")
+    wait_for(lambda: any(n.startswith("%s 1, %s 2," % (words["row"], words["column"]))
+                         for n in events_since(start, "focus") + events_since(start, "object:state")),
+             "a focus event on row 1, column 2")
+    check(True, "Right focuses row 1, column 2")
+
+    # An empty cell whose row holds a given (that given's digit is surely wrong
+    # there), away from the selected row 1, column 2, so that the click moves.
+    target = next(i for i, m in enumerate(parsed) if i != 1 and m[3] == words["empty"] and
+                  any(g // 9 == i // 9 for g in givens))
+    digit = next(d for g, d in givens.items() if g // 9 == target // 9)
+    start = len(events)
+    click(cells[target])
+    wait_for(lambda: any(n == cells[target].name for n in events_since(start, "focus")),
+             "a focus event on the clicked cell")
+    check(True, "a click focuses " + cells[target].name)
+    start = len(events)
+    xdotool("type", str(digit))
+    expected = "%s %d, %s %d, %d" % (words["row"], target // 9 + 1, words["column"],
+                                     target % 9 + 1, digit)
+    wait_for(lambda: expected in events_since(start, "object:property-change:accessible-name"),
+             "the name change to " + expected)
+    check(cells[target].name == expected, "the typed digit renames its cell: " + expected)
+
+    start = len(events)
+    click(named(app, pyatspi.ROLE_PUSH_BUTTON, words["check"]))
+    marked = expected + ", " + words["wrong"]
+    wait_for(lambda: marked in events_since(start, "object:property-change:accessible-name"),
+             "the name change to " + marked)
+    check(True, "Check marks it: " + marked)
+    report = wait_for(lambda: next((n for n in descendants(app, pyatspi.ROLE_LABEL)
+                                    if n.name == words["report"]), None), "Check's report")
+    check(report is not None, "the report reads " + words["report"])
+    xdotool("key", "Return")
+    wait_for(lambda: not any(n.name == words["report"] for n in descendants(app, pyatspi.ROLE_LABEL)),
+             "the report closed")
+
+    before = info.name
+    click(named(app, pyatspi.ROLE_PUSH_BUTTON, words["new"]))
+    wait_for(lambda: cells[target].name != marked, "the new deal's names")
+    info = next(n for n in descendants(app, pyatspi.ROLE_LABEL) if re.match(words["info"], n.name))
+    dealt = sum(1 for c in board if c.name.endswith(", " + words["given"]))
+    check(int(re.match(words["info"], info.name)[1]) == dealt,
+          "after a new deal the info text names its %d givens (was: %r)" % (dealt, before))
+
+
+if __name__ == "__main__":
+    main()
