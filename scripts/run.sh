@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # Sets up, builds and starts the game: the English edition, or the Dutch one
-# with --dutch.
+# with --dutch.  Only what playing needs is built (the two game programs,
+# gridforge and the puzzle libraries); scripts/test.sh builds the rest.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=sudoku_gb
 [ "${1:-}" = "--dutch" ] && program=sudoku
 
-"$root/scripts/setup.sh" "$root/build"
+"$root/scripts/install-packages.sh" "$root/scripts/deps.txt"
+# Configured as scripts/setup.sh does, so scripts/test.sh later reuses the tree.
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$root/build" --parallel "$(nproc)" \
+  --target sudoku_gb sudoku gridforge puzzle_libraries
 binary="$root/build/bin/$program"
-if [ ! -x "$binary" ]; then
-  echo "Built, but $program does not exist yet: the game window is not part of this build."
-  exit 0
-fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found. Start the game under a virtual X server instead:"
   echo "  xvfb-run -a $binary"
