@@ -480,22 +480,29 @@ bool makeStart(const Grid& puzzle, const Grid* known, int cell, bool mirrored, S
 // fixed choice some grids hide their contradiction from it for hundreds of
 // thousands of nodes while another choice settles them in a few; taking turns
 // keeps the cost within a small factor of the best of the four for every
-// grid.  Most grids finish in the first turn.
+// grid.  Most grids finish in the first turn, so the mirrored start is built
+// only when the first search has not finished (building it took a sixth of
+// the solver's time in generation).
 SolveResult solveInTurns(const Grid& puzzle, int limit, const Grid* known, int cell,
                          std::int64_t nodeBudget) {
     constexpr std::int64_t kFirstTurn = 1024;
     std::array<Start, 2> starts;
     if (!makeStart(puzzle, known, cell, false, starts[0])) return {};
-    makeStart(puzzle, known, cell, true, starts[1]);
-    Grid knownMirrored{};
-    if (known != nullptr) knownMirrored = transposed(*known);
     starts[0].preferred = known;
-    starts[1].preferred = known != nullptr ? &knownMirrored : nullptr;
+    Grid knownMirrored{};
+    bool mirrorBuilt = false;
 
     SolveResult best;
     std::int64_t spent = 0;
     for (std::int64_t turn = kFirstTurn;; turn = turn > INT64_MAX / 2 ? INT64_MAX : turn * 2) {
-        for (const Start& start : starts) {
+        for (std::size_t which = 0; which < starts.size(); ++which) {
+            Start& start = starts[which];
+            if (which == 1 && !mirrorBuilt) {
+                makeStart(puzzle, known, cell, true, start);
+                if (known != nullptr) knownMirrored = transposed(*known);
+                start.preferred = known != nullptr ? &knownMirrored : nullptr;
+                mirrorBuilt = true;
+            }
             for (const Branching way : {Branching::CellsAndUnits, Branching::CellsOnly}) {
                 Search search;
                 search.limit = limit < 1 ? 1 : limit;
