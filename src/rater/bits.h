@@ -24,6 +24,19 @@ inline constexpr DigitMask digitBit(int d) {
     return isDigit(d) ? static_cast<DigitMask>(1 << d) : DigitMask{0};
 }
 
+// digitBit of every byte value: the placed digit of a cell turned into its
+// mask by one load.  The range test of digitBit, run for every cell of every
+// unit, took a tenth of the ladder's time in the hidden subset scan.
+inline constexpr auto kDigitBitOfByte = [] {
+    std::array<DigitMask, 256> bits{};
+    for (int value = 0; value < 256; ++value) bits[value] = digitBit(value);
+    return bits;
+}();
+
+inline constexpr DigitMask digitBitOf(std::uint8_t placed) {
+    return kDigitBitOfByte[placed];
+}
+
 // Any integer cut down to the nine digit bits.
 inline constexpr DigitMask toDigitMask(int bits) {
     return static_cast<DigitMask>(bits & kAllDigits);

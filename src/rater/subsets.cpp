@@ -78,7 +78,7 @@ Members hiddenMembers(const CandidateGrid& grid, const UnitCells& cells, int siz
     int placed = 0;
     for (const std::uint8_t cell : cells) {
         counts += kLaneSpread[grid.candidates[cell] & kAllDigits];
-        placed |= digitBit(grid.digits[cell]);
+        placed |= digitBitOf(grid.digits[cell]);
     }
     Members members;
     for (int d = kMinDigit; d <= kMaxDigit; ++d) {
