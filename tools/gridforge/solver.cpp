@@ -481,7 +481,7 @@ bool makeStart(const Grid& puzzle, const Grid* known, int cell, bool mirrored, S
 // thousands of nodes while another choice settles them in a few; taking turns
 // keeps the cost within a small factor of the best of the four for every
 // grid.  Most grids finish in the first turn, so the mirrored start is built
-// only when the first search has not finished (building it took a sixth of
+// only when the first search has not finished (building it took an eighth of
 // the solver's time in generation).
 SolveResult solveInTurns(const Grid& puzzle, int limit, const Grid* known, int cell,
                          std::int64_t nodeBudget) {
