@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "board/board_picture.h"
+#include "win32/board_accessible.h"
 #include "win32/board_renderer.h"
 #include "win32/dib_section.h"
 #include "win32/window_class.h"
@@ -44,6 +45,7 @@ BoardCanvas::BoardCanvas(game::Game& game, HFONT digitFont, HWND parent, int con
 }
 
 BoardCanvas::~BoardCanvas() {
+    releaseAccessible();
     // Messages that still reach a window outliving this object go to the default handling.
     if (IsWindow(window_)) SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     SelectObject(imageDc_.get(), originalBitmap_);
@@ -58,6 +60,8 @@ void BoardCanvas::drawBoard() {
     // The window shows the new image at once, not at some later paint.
     InvalidateRect(window_, nullptr, FALSE);
     UpdateWindow(window_);
+    // Every change of the game ends in this repaint, so this is where it is announced.
+    announce(announcer_.update(game_.state));
 }
 
 std::uint32_t BoardCanvas::pixel(int x, int y) const {
@@ -92,6 +96,16 @@ LRESULT BoardCanvas::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             if (const auto character = board::typedCharacter(static_cast<std::uint32_t>(wParam)))
                 report(*character);
             return 0;
+        case WM_SETFOCUS:
+            // The system announces the canvas; a screen reader then wants its cell.
+            NotifyWinEvent(EVENT_OBJECT_FOCUS, window_, OBJID_CLIENT,
+                           static_cast<LONG>(shownState().selectedCell));
+            return 0;
+        case WM_GETOBJECT:
+            return accessibleObject(wParam, lParam);
+        case WM_DESTROY:
+            releaseAccessible();
+            return 0;
         case WM_GETDLGCODE:
             return DLGC_WANTALLKEYS | DLGC_WANTCHARS | DLGC_WANTARROWS;
         default:
@@ -102,6 +116,34 @@ LRESULT BoardCanvas::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 void BoardCanvas::pressAt(LPARAM position) {
     const auto cell = board::cellAt(GET_X_LPARAM(position), GET_Y_LPARAM(position), uiScale_);
     if (cell) report(board::BoardEvent::press(*cell));
+}
+
+// The client object is ours; the window's other objects are the system's.
+LRESULT BoardCanvas::accessibleObject(WPARAM flags, LPARAM objectId) {
+    if (static_cast<LONG>(objectId) != OBJID_CLIENT) {
+        return DefWindowProcW(window_, WM_GETOBJECT, flags, objectId);
+    }
+    if (!accessible_) accessible_ = new BoardAccessible(*this);
+    return LresultFromObject(kIidAccessible, flags, accessible_);
+}
+
+void BoardCanvas::announce(const board::BoardAnnouncement& announcement) const {
+    for (const core::CellIndex cell : announcement.renamedCells) {
+        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window_, OBJID_CLIENT, static_cast<LONG>(cell));
+    }
+    if (announcement.newSelection != 0 && hasFocus()) {
+        const auto cell = static_cast<LONG>(announcement.newSelection);
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, window_, OBJID_CLIENT, cell);
+        NotifyWinEvent(EVENT_OBJECT_SELECTION, window_, OBJID_CLIENT, cell);
+    }
+}
+
+// Clients may still hold the object; from now on it answers that it is gone.
+void BoardCanvas::releaseAccessible() {
+    if (!accessible_) return;
+    accessible_->disconnect();
+    accessible_->Release();
+    accessible_ = nullptr;
 }
 
 void BoardCanvas::report(const board::BoardEvent& event) {

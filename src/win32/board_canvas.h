@@ -9,12 +9,15 @@
 #include <cstdint>
 
 #include "board/board_input.h"
+#include "board/board_speech.h"
 #include "core/device_geometry.h"
 #include "game/game.h"
 #include "win32/gdi_handle.h"
 #include "win32/window_class.h"
 
 namespace win32 {
+
+class BoardAccessible;
 
 class BoardCanvas {
   public:
@@ -37,12 +40,22 @@ class BoardCanvas {
     int imageWidth() const { return width_; }
     int imageHeight() const { return height_; }
 
+    // What the accessibility interface reads: the state of the last paint,
+    // its scale, the edition's texts and whether the canvas has the focus.
+    const game::GameState& shownState() const { return announcer_.announced(); }
+    double uiScale() const { return uiScale_; }
+    const text::TextCatalogue& texts() const { return game_.texts; }
+    bool hasFocus() const { return GetFocus() == window_; }
+
   private:
     friend LRESULT CALLBACK ownedWindowProc<BoardCanvas>(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void pressAt(LPARAM position);
     // Every board event goes to the board input, which drives the game.
     void report(const board::BoardEvent& event);
+    LRESULT accessibleObject(WPARAM flags, LPARAM objectId);
+    void announce(const board::BoardAnnouncement& announcement) const;
+    void releaseAccessible();
 
     game::Game& game_;
     HWND window_ = nullptr;
@@ -54,6 +67,8 @@ class BoardCanvas {
     BitmapHandle image_;
     std::uint32_t* bits_ = nullptr;  // the image's pixels, top row first
     HGDIOBJ originalBitmap_ = nullptr;
+    board::BoardAnnouncer announcer_;        // what a screen reader was last told
+    BoardAccessible* accessible_ = nullptr;  // made at the first WM_GETOBJECT
 };
 
 }  // namespace win32

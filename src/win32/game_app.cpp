@@ -5,6 +5,7 @@
 // clang-format off
 #include <windows.h>
 #include <commctrl.h>
+#include <objbase.h>
 // clang-format on
 
 #include "artwork/artwork.h"
@@ -14,6 +15,8 @@
 namespace win32 {
 
 int runGame(text::LanguageEdition edition) {
+    // The board's accessibility object is marshalled to screen readers through COM.
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     // The themed controls of the manifest's common controls 6 come from comctl32.
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
@@ -31,6 +34,7 @@ int runGame(text::LanguageEdition edition) {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
+    if (SUCCEEDED(com)) CoUninitialize();
     return 0;  // nothing is saved; closing the window is the normal end
 }
 
