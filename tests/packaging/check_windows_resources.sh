@@ -4,8 +4,11 @@
 # built program.
 #   check_windows_resources.sh WINDRES RESOURCE_DIR WORK_DIR
 #   check_windows_resources.sh WINDRES PROGRAM.exe WORK_DIR EDITION   (0 English, 1 Dutch)
+# The icon group is checked image by image (check_icon_group.sh): in the icon
+# file the script links, or as read back from the program by wrestool.
 # Exits 77 (skipped) when WINDRES cannot be run.
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 windres=$1 input=$2 work=$3
 if ! command -v "$windres" >/dev/null; then
   echo "skipped: no resource compiler $windres on this machine"
@@ -53,11 +56,15 @@ if [ -d "$input" ]; then
       -i sudoku.rc -O res -o "$res"
     check "$res" $edition
   done
+  bash "$here/check_icon_group.sh" sudoku.ico
   echo "Windows resources of both editions compile"
 else
   edition=$4
   res="$work/$(basename "$input" .exe).res"
   "$windres" -i "$input" -O res -o "$res"
   check "$res" "$edition"
+  icon="$work/$(basename "$input" .exe)-icon-1.ico"
+  wrestool --extract --type=14 --name=1 --output="$icon" "$input"
+  bash "$here/check_icon_group.sh" "$icon"
   echo "$(basename "$input") carries the resources of edition $edition"
 fi
