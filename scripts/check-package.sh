@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian package, installs it, starts the installed English edition
-# under a virtual X server, checks from outside that it dealt its first puzzle
-# from the installed libraries, then removes the package again.
+# Builds the Debian package, checks it with lintian (any error or warning
+# fails), installs it, starts the installed English edition under a virtual X
+# server, checks from outside that it dealt its first puzzle from the installed
+# libraries, then removes the package again.
 #   check-package.sh [BUILD_DIR]   packages a build tree configured with the
 #                                  /usr prefix, else builds one of its own
 set -euo pipefail
@@ -20,6 +21,10 @@ echo "Package: $deb"
 dpkg-deb --info "$deb" | grep -E 'Depends|Maintainer|Section'
 dpkg-deb --contents "$deb" | awk '{print $6}'
 
+# Informational and pedantic remarks are shown but do not fail the check.
+lintian --display-info --pedantic --fail-on error,warning "$deb" || { echo "lintian found faults"; exit 1; }
+echo "lintian: no error or warning"
+
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 # apt resolves the computed dependencies while installing the local file.
@@ -30,7 +35,7 @@ trap 'DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" dpkg -r sudoku >/dev/null 
 # deal leaves "Sudoku" behind a warning box.  The game needs a real X window
 # here, whatever platform the tests chose.
 title=$(xvfb-run -a bash -c '
-  QT_QPA_PLATFORM=xcb /usr/bin/sudoku_gb & game=$!
+  QT_QPA_PLATFORM=xcb /usr/games/sudoku_gb & game=$!
   if window=$(timeout 30 xdotool search --sync --name "^Sudoku - " | head -n 1) && [ -n "$window" ]; then
     xprop -id "$window" WM_NAME
   else
@@ -42,7 +47,8 @@ grep -q 'Sudoku - Easy #[0-9]' <<<"$title" || { echo "first puzzle was not dealt
 
 DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" dpkg -r sudoku
 trap - EXIT
-for leftover in /usr/bin/sudoku_gb /usr/bin/sudoku /usr/bin/gridforge /usr/share/sudoku; do
+for leftover in /usr/games/sudoku_gb /usr/games/sudoku /usr/games/gridforge /usr/share/sudoku \
+  /usr/share/doc/sudoku; do
   [ ! -e "$leftover" ] || { echo "left behind after removal: $leftover"; exit 1; }
 done
 echo "Package installs, deals from /usr/share/sudoku and removes cleanly"
