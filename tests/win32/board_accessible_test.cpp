@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "board/board_speech.h"
+#include "child_id.h"
 #include "game_window.h"
 #include "support/puzzle_fixture.h"
 #include "win32/wide_text.h"
@@ -24,14 +25,6 @@ struct ReleaseAccessible {
     void operator()(IAccessible* object) const { object->Release(); }
 };
 using AccessiblePtr = std::unique_ptr<IAccessible, ReleaseAccessible>;
-
-VARIANT childId(long id) {
-    VARIANT child;
-    VariantInit(&child);
-    child.vt = VT_I4;
-    child.lVal = id;
-    return child;
-}
 
 AccessiblePtr clientObject(HWND window) {
     IAccessible* object = nullptr;

@@ -3,28 +3,25 @@
 // COM's cross-process marshalling and writes, UTF-8, one line per fact:
 //   count <children>, role <board role>, name <board name>,
 //   cell <id> <role> <name> (81 lines), focus <child id or none>
-#include <windows.h>
 // oleacc.h needs windows.h before it.
+// clang-format off
+#include <windows.h>
+#include <oleacc.h>
+// clang-format on
 #include <fcntl.h>
 #include <io.h>
-#include <oleacc.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "child_id.h"
 #include "win32/board_accessible.h"
 #include "win32/wide_text.h"
 
 namespace {
 
-VARIANT childId(long id) {
-    VARIANT child;
-    VariantInit(&child);
-    child.vt = VT_I4;
-    child.lVal = id;
-    return child;
-}
+using win32test::childId;
 
 std::string nameOf(IAccessible* board, long id) {
     BSTR name = nullptr;
