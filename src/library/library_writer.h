@@ -25,8 +25,8 @@ struct WriteResult {
 };
 
 // Writes bytes to path so that readers see either the old file or the whole
-// new one: the bytes go to a hidden temporary file ".NAME.XXXXXX" in the same
-// directory, which is flushed to disk and then renamed into place.  Such
+// new one: the bytes go to a hidden temporary file (temporary_file.h) in the
+// same directory, which is flushed to disk and then renamed into place.  Such
 // temporary files older than this run, left by an interrupted one, are
 // removed first.  The file keeps the permissions of the regular file it
 // replaces, or gets those the umask gives a new file; a symbolic link at

@@ -3,10 +3,10 @@
 #include "library/temporary_file.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <random>
-#include <string>
+#include <type_traits>
 
 #include "library/interrupt_cleanup.h"
 #include "library/platform_file.h"
@@ -14,15 +14,47 @@
 namespace library {
 namespace {
 
+using NativeString = std::filesystem::path::string_type;
+using NativeChar = std::filesystem::path::value_type;
+
+// The longest file name the usual file systems take: 255 bytes on Linux,
+// 255 UTF-16 units on Windows.
+constexpr std::size_t kLongestName = 255;
+// Every temporary name carries this word, which no name of a user's own file
+// beside a library is expected to share: only names with it are ever removed.
+constexpr std::string_view kMark = ".gridforge-tmp.";
 constexpr std::size_t kRandomPartLength = 6;
 constexpr std::string_view kRandomCharacters = "abcdefghijklmnopqrstuvwxyz0123456789";
 constexpr int kAttempts = 100;
 
-std::string prefixOf(const std::filesystem::path& target) {
-    // Appended piece by piece: GCC 12 sees a false overlap in "." + name + ".".
-    std::string prefix(1, '.');
-    prefix += target.filename().string();
-    prefix += '.';
+NativeString native(std::string_view ascii) {
+    return NativeString(ascii.begin(), ascii.end());
+}
+
+std::uint32_t codeUnit(NativeChar c) {
+    return static_cast<std::make_unsigned_t<NativeChar>>(c);
+}
+
+// Whether c carries on a character begun before it: a UTF-8 continuation
+// byte, or the second half of a UTF-16 surrogate pair.
+bool continuesCharacter(NativeChar c) {
+    const auto unit = codeUnit(c);
+    return sizeof(NativeChar) == 1 ? (unit & 0xC0) == 0x80 : unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+// ".NAME.gridforge-tmp.", with NAME cut short (between characters) when the
+// whole temporary name would otherwise be longer than a file name may be.
+NativeString prefixOf(const std::filesystem::path& target) {
+    NativeString name = target.filename().native();
+    constexpr std::size_t kRoom = kLongestName - 1 - kMark.size() - kRandomPartLength;
+    if (name.size() > kRoom) {
+        std::size_t cut = kRoom;
+        while (cut > 0 && continuesCharacter(name[cut])) --cut;
+        name.resize(cut);
+    }
+    NativeString prefix(1, NativeChar('.'));
+    prefix += name;
+    prefix += native(kMark);
     return prefix;
 }
 
@@ -36,9 +68,9 @@ int createTemporaryBeside(const std::filesystem::path& target, std::filesystem::
     std::random_device entropy;  // only for a fresh name; nothing to reproduce
     std::uniform_int_distribution<std::size_t> pick(0, kRandomCharacters.size() - 1);
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        std::string name = prefixOf(target);
+        NativeString name = prefixOf(target);
         for (std::size_t i = 0; i < kRandomPartLength; ++i)
-            name += kRandomCharacters[pick(entropy)];
+            name += NativeChar(kRandomCharacters[pick(entropy)]);
         created = directoryOf(target) / name;
         int fd = -1;
         whileInterruptsHeld([&] {
@@ -72,11 +104,17 @@ void removeTemporary(const std::filesystem::path& created) {
     });
 }
 
-bool isTemporaryNameOf(std::string_view name, const std::filesystem::path& target) {
-    const std::string prefix = prefixOf(target);
-    if (name.size() != prefix.size() + kRandomPartLength || !name.starts_with(prefix)) return false;
-    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
-                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+bool isTemporaryNameOf(const std::filesystem::path& name, const std::filesystem::path& target) {
+    const NativeString prefix = prefixOf(target);
+    const NativeString& text = name.native();
+    if (text.size() != prefix.size() + kRandomPartLength || !text.starts_with(prefix)) {
+        return false;
+    }
+    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(prefix.size()), text.end(),
+                       [](NativeChar c) {
+                           return codeUnit(c) < 0x80 &&
+                                  kRandomCharacters.find(static_cast<char>(c)) != std::string::npos;
+                       });
 }
 
 void removeStaleTemporaries(const std::filesystem::path& target,
@@ -85,7 +123,7 @@ void removeStaleTemporaries(const std::filesystem::path& target,
     std::filesystem::directory_iterator entries(directoryOf(target), error);
     for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
         const auto& entry = *entries;
-        if (!isTemporaryNameOf(entry.path().filename().string(), target)) continue;
+        if (!isTemporaryNameOf(entry.path().filename(), target)) continue;
         std::error_code entryError;
         if (entry.is_symlink(entryError) || !entry.is_regular_file(entryError)) continue;
         const auto written = entry.last_write_time(entryError);

@@ -1,9 +1,9 @@
-// Hidden temporary files beside a file about to be replaced: ".NAME.XXXXXX"
-// in the same directory, so the final rename stays within one file system.
+// Hidden temporary files beside a file about to be replaced:
+// ".NAME.gridforge-tmp.XXXXXX" in the same directory, so the final rename
+// stays within one file system.  A NAME too long for that is cut short.
 #pragma once
 
 #include <filesystem>
-#include <string_view>
 
 namespace library {
 
@@ -19,8 +19,9 @@ int moveTemporaryIntoPlace(const std::filesystem::path& created,
 // Removes a temporary file that will not be renamed into place.
 void removeTemporary(const std::filesystem::path& created);
 
-// Whether `name` is one of the temporary names createTemporaryBeside gives for `target`.
-bool isTemporaryNameOf(std::string_view name, const std::filesystem::path& target);
+// Whether the file name `name` is one of the temporary names
+// createTemporaryBeside gives for `target`.
+bool isTemporaryNameOf(const std::filesystem::path& name, const std::filesystem::path& target);
 
 // Removes temporary files of `target` last written before `before`: what an
 // interrupted earlier run left.  Younger ones may belong to a run writing now.

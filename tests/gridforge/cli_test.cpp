@@ -90,6 +90,25 @@ TEST(RateCommand, MalformedLinesAreReportedAndTheRestRated) {
     EXPECT_FALSE(contains(run.err, ":3:"));
 }
 
+// A line longer than any padded puzzle line is malformed as soon as it passes
+// the limit; the line at the limit is still read, and so are the lines after.
+TEST(RateCommand, ALineBeyondTheLimitIsMalformed) {
+    const std::string good(testing::kClassicPuzzle);
+    const std::string padded = good + std::string(1024 - 81, ' ');
+    const std::string input =
+        padded + "\n" + std::string(100'000, '1') + "\n" + good + " \n" + std::string(2000, '.');
+    for (const char* command : {"rate", "solve"}) {
+        const CliResult run = gridforge({command}, input);
+        EXPECT_EQ(run.status, kExitProblem);
+        EXPECT_EQ(run.err, "gridforge " + std::string(command) +
+                               ": standard input:2: the line is longer than 1024 characters\n"
+                               "gridforge " +
+                               command +
+                               ": standard input:4: the line is longer than 1024 characters\n");
+        EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 2) << run.out;
+    }
+}
+
 TEST(RateCommand, ReadsAFileAndNamesOneItCannotRead) {
     TempDirectory dir;
     const auto path = dir.path() / "puzzles.txt";

@@ -156,6 +156,45 @@ TEST(ShowCommand, StopsWhereTheRecordsEndAndSaysTheHeaderClaimsMore) {
         << run.err;
 }
 
+// A byte that no character of a printed grid can stand for is reported with
+// the record's index, and the record is not printed.
+TEST(ShowCommand, ReportsARecordWhoseBytesAreNoDigits) {
+    TempDirectory dir;
+    std::vector<library::PuzzleRecord> records(3, fixture::record(27, 1));
+    records[1].givens[0] = 254;
+    records[1].givens[80] = 10;
+    records[2].solution[4] = 255;
+    const auto path = dir.write("bad.sdb", library::encodeLibrary(1, records)).string();
+    struct ShowCase {
+        std::vector<std::string> args;
+        int status;
+        std::vector<std::string> indexesShown;
+        std::string err;
+    };
+    const std::string prefix = "gridforge show: " + path + ": ";
+    const ShowCase cases[] = {
+        {{"show", path},
+         kExitProblem,
+         {"0", "2"},
+         prefix + "record 1: given at r1c1 is 254, not a digit\n" + prefix +
+             "record 1: given at r9c9 is 10, not a digit\n"},
+        {{"show", path, "2", "--solution"},
+         kExitProblem,
+         {},
+         prefix + "record 2: solution at r1c5 is 255, not a digit 1-9\n"},
+        {{"show", path, "2", "0"}, kExitOk, {"2", "0"}, ""},
+    };
+    for (const ShowCase& c : cases) {
+        const CliRun run = gridforge(c.args);
+        EXPECT_EQ(run.status, c.status) << c.args.back();
+        EXPECT_EQ(run.err, c.err);
+        std::vector<std::string> shown;
+        std::istringstream lines(run.out);
+        for (std::string line; std::getline(lines, line);) shown.push_back(line.substr(0, 1));
+        EXPECT_EQ(shown, c.indexesShown) << run.out;
+    }
+}
+
 // Every output is looked at before generating.  Without --seed, generate
 // prints the seed it chose as it starts, so an empty standard output shows
 // that the refusal came first.

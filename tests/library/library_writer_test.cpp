@@ -67,7 +67,8 @@ TEST(WriteFileAtomically, ReportsAnUnwritableDirectoryByPath) {
 }
 
 // A temporary file an interrupted run left is removed by the next write; one
-// younger than this run (another run writing now) and other names stay.
+// younger than this run (another run writing now), a user's own files that
+// merely look alike, and other targets' temporary files stay.
 TEST(WriteFileAtomically, RemovesOnlyStaleTemporaryFilesOfItsOwnTarget) {
     TempDirectory dir;
     const auto anHourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
@@ -78,9 +79,14 @@ TEST(WriteFileAtomically, RemovesOnlyStaleTemporaryFilesOfItsOwnTarget) {
         bool removed;
     };
     const Leftover leftovers[] = {
-        {".out.sdb.Ab12Cd", anHourAgo, true},   {".out.sdb.x9y8z7", anHourAgo, true},
-        {".out.sdb.Xy34Zw", inAnHour, false},   {".other.sdb.Ab12Cd", anHourAgo, false},
-        {".out.sdb.Ab12Cde", anHourAgo, false}, {".out.sdb.Ab-2Cd", anHourAgo, false},
+        {".out.sdb.gridforge-tmp.ab12cd", anHourAgo, true},
+        {".out.sdb.gridforge-tmp.x9y8z7", anHourAgo, true},
+        {".out.sdb.gridforge-tmp.xy34zw", inAnHour, false},
+        {".other.sdb.gridforge-tmp.ab12cd", anHourAgo, false},
+        {".out.sdb.gridforge-tmp.ab12cde", anHourAgo, false},
+        {".out.sdb.gridforge-tmp.ab-2cd", anHourAgo, false},
+        {".out.sdb.backup", anHourAgo, false},
+        {".out.sdb.Ab12Cd", anHourAgo, false},
     };
     for (const Leftover& leftover : leftovers) {
         std::filesystem::last_write_time(dir.write(leftover.name, {1}), leftover.written);
@@ -92,6 +98,24 @@ TEST(WriteFileAtomically, RemovesOnlyStaleTemporaryFilesOfItsOwnTarget) {
             << leftover.name;
     }
 }
+
+#ifndef _WIN32  // Windows limits a whole path to 260 characters, far less than this
+// A name as long as a file name may be (255 bytes) is written; its temporary
+// file carries a shortened name, and a stale one of those is found again.
+TEST(WriteFileAtomically, WritesAFileWithTheLongestName) {
+    TempDirectory dir;
+    const std::string name = std::string(251, 'n') + ".sdb";
+    const std::string staleTemporary = "." + name.substr(0, 233) + ".gridforge-tmp.abc123";
+    std::filesystem::last_write_time(
+        dir.write(staleTemporary, {1}),
+        std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    const auto result =
+        library::writeFileAtomically(dir.path() / name, std::vector<std::uint8_t>{5});
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / name));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+#endif
 
 TEST(WriteFilesTogether, ReplacesNoneWhenOneCannotBeWritten) {
     TempDirectory dir;

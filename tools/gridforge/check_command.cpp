@@ -34,11 +34,13 @@ constexpr std::string_view kShowAbout = R"(Usage: gridforge show FILE [INDEX...]
 Prints records of a puzzle library file, all of them or those with the given
 indexes (counted from 0), one line each: the index, the givens as 81
 characters ('.' for empty), the given count and the hardest technique's name.
+A record with a byte that is not a digit is reported on standard error
+instead, with its index and what is wrong.
 )";
 
 constexpr std::string_view kShowClosing =
-    R"(Exit status: 0 success; 1 the file could not be read or an index is out of
-range; 2 the command line was wrong.
+    R"(Exit status: 0 success; 1 the file could not be read, an index is out of range
+or a record holds a byte that is not a digit; 2 the command line was wrong.
 )";
 
 constexpr std::array<const OptionDefinition*, 1> kShowOptions{&kSolutionOption};
@@ -67,19 +69,32 @@ void printCheck(const std::string& path, const LibraryCheck& check, std::ostream
     for (const std::string& warning : check.warnings) out << "  warning: " << warning << "\n";
 }
 
-void printRecord(std::int64_t index, const library::PuzzleRecord& record, bool withSolution,
-                 std::ostream& out) {
+// Prints one record, or reports on standard error the bytes that are not
+// digits, which no character of the line could stand for; false then.
+bool showRecord(const std::string& path, std::int64_t index, const library::PuzzleRecord& record,
+                bool withSolution, Console& console) {
+    if (const auto problems = digitProblems(record, withSolution); !problems.empty()) {
+        for (const std::string& problem : problems) {
+            console.err << "gridforge show: " << path << ": record " << index << ": " << problem
+                        << "\n";
+        }
+        return false;
+    }
+    std::ostream& out = console.out;
     out << index << ' ' << formatGrid(record.givens) << ' ';
     if (withSolution) out << formatGrid(record.solution) << ' ';
     out << static_cast<int>(record.givenCount) << ' '
         << text::techniqueName(record.hardestTechnique) << '\n';
+    return true;
 }
 
 // Prints every record the file holds, one at a time, up to the count its
-// header claims; false when the records end before the count does.  Stops
-// early when the output cannot be written (the caller reports that).
+// header claims; false when the records end before the count does or a record
+// holds a byte that is not a digit.  Stops early when the output cannot be
+// written (the caller reports that).
 bool showAll(const std::string& path, std::FILE* file, std::int64_t count, bool withSolution,
              Console& console) {
+    bool sound = true;
     for (std::int64_t index = 0; index < count && console.out.good(); ++index) {
         library::PuzzleRecord record;
         if (!library::readPuzzleRecord(file, index, record)) {
@@ -87,9 +102,9 @@ bool showAll(const std::string& path, std::FILE* file, std::int64_t count, bool 
                         << " records, but the file holds only " << index << "\n";
             return false;
         }
-        printRecord(index, record, withSolution, console.out);
+        sound = showRecord(path, index, record, withSolution, console) && sound;
     }
-    return true;
+    return sound;
 }
 
 }  // namespace
@@ -131,7 +146,7 @@ int runShow(std::span<const std::string> args, Console& console) {
     for (const std::int64_t index : indexes) {
         library::PuzzleRecord record;
         if (library::readPuzzleRecord(file.get(), index, record)) {
-            printRecord(index, record, withSolution, console.out);
+            if (!showRecord(path, index, record, withSolution, console)) status = kExitProblem;
         } else {
             console.err << "gridforge show: " << path << ": no record " << index
                         << " (the file holds " << std::max<std::int64_t>(count, 0) << ")\n";

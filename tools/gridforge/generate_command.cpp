@@ -1,11 +1,6 @@
 // `gridforge generate` (rated library files) and `gridforge minimal` (unrated
 // unique minimal puzzles as text).
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <ostream>
 #include <random>
@@ -17,8 +12,8 @@
 #include "core/level.h"
 #include "generator.h"
 #include "library/library_writer.h"
-#include "library/temporary_file.h"
 #include "options.h"
+#include "output_check.h"
 #include "progress_line.h"
 #include "puzzle_text.h"
 
@@ -150,29 +145,15 @@ std::string readTargets(const ParsedArguments& parsed, std::vector<Target>& targ
     return {};
 }
 
-// Finds out before a long run whether the file can be written where it goes:
-// a name that is a regular file or none yet, in a directory that takes new files.
-std::string checkOutputPath(const fs::path& file) {
-    if (file.empty()) return "the output file name is empty";
-    std::error_code error;
-    if (!file.has_filename() || fs::is_directory(file, error)) {
-        return file.string() + ": is a directory, not a file name";
+// Every output path checked before generating; an error message or empty.
+std::string checkOutputs(const ParsedArguments& parsed, const std::vector<Target>& targets) {
+    // "--dir ''" would otherwise write into the current directory.
+    if (const std::string* dir = parsed.value(kDirOption.name); dir != nullptr && dir->empty()) {
+        return "the output directory name is empty";
     }
-    // A FIFO or a device would be replaced by a regular file; that is never what was meant.
-    if (const auto status = fs::symlink_status(file, error);
-        fs::exists(status) && !fs::is_regular_file(status) && !fs::is_symlink(status)) {
-        return file.string() + ": is not a regular file";
+    for (const Target& target : targets) {
+        if (std::string error = checkOutputPath(target.path); !error.empty()) return error;
     }
-    const fs::path directory = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    if (!fs::is_directory(directory, error)) {
-        return directory.string() + ": " +
-               (fs::exists(directory, error) ? "not a directory" : "no such directory");
-    }
-    fs::path probe;
-    const int fd = library::createTemporaryBeside(file, probe);
-    if (fd < 0) return directory.string() + ": cannot create files there: " + std::strerror(errno);
-    ::close(fd);
-    library::removeTemporary(probe);
     return {};
 }
 
@@ -203,11 +184,9 @@ int runGenerate(std::span<const std::string> args, Console& console) {
     if (problem.empty()) problem = readRunSettings(parsed, console, run);
     if (!problem.empty()) return usageError(console, kGenerate.name, problem);
 
-    for (const Target& target : targets) {
-        if (const std::string error = checkOutputPath(target.path); !error.empty()) {
-            console.err << "gridforge generate: " << error << "\n";
-            return kExitProblem;
-        }
+    if (const std::string error = checkOutputs(parsed, targets); !error.empty()) {
+        console.err << "gridforge generate: " << error << "\n";
+        return kExitProblem;
     }
     if (run.randomSeed) console.out << "seed " << run.seed << "\n" << std::flush;
     // Every level is generated before any file is written, and the files are

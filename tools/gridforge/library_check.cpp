@@ -31,19 +31,6 @@ std::string cellName(int cell) {
     return name;
 }
 
-void checkDigits(const library::PuzzleRecord& record, std::vector<std::string>& problems) {
-    for (int cell = 0; cell < kCells; ++cell) {
-        if (record.givens[cell] > kMaxDigit) {
-            problems.push_back("given at " + cellName(cell) + " is " +
-                               std::to_string(record.givens[cell]) + ", not a digit");
-        }
-        if (record.solution[cell] < 1 || record.solution[cell] > kMaxDigit) {
-            problems.push_back("solution at " + cellName(cell) + " is " +
-                               std::to_string(record.solution[cell]) + ", not a digit 1-9");
-        }
-    }
-}
-
 void checkSolutionGrid(const library::PuzzleRecord& record, std::vector<std::string>& problems) {
     constexpr std::array<const char*, 3> kUnitKinds = {"row", "column", "box"};
     const auto& tables = rater::gridTables();
@@ -218,9 +205,23 @@ void checkNameAgainstLevel(const std::filesystem::path& path, LibraryCheck& chec
 
 }  // namespace
 
-std::vector<std::string> recordProblems(const library::PuzzleRecord& record, int fileLevel) {
+std::vector<std::string> digitProblems(const library::PuzzleRecord& record, bool solutionToo) {
     std::vector<std::string> problems;
-    checkDigits(record, problems);
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (record.givens[cell] > kMaxDigit) {
+            problems.push_back("given at " + cellName(cell) + " is " +
+                               std::to_string(record.givens[cell]) + ", not a digit");
+        }
+        if (solutionToo && (record.solution[cell] < 1 || record.solution[cell] > kMaxDigit)) {
+            problems.push_back("solution at " + cellName(cell) + " is " +
+                               std::to_string(record.solution[cell]) + ", not a digit 1-9");
+        }
+    }
+    return problems;
+}
+
+std::vector<std::string> recordProblems(const library::PuzzleRecord& record, int fileLevel) {
+    std::vector<std::string> problems = digitProblems(record, true);
     if (!problems.empty()) return problems;  // the other checks assume digits
     checkSolutionGrid(record, problems);
     checkGivens(record, problems);

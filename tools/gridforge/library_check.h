@@ -41,4 +41,8 @@ LibraryCheck checkLibrary(const std::filesystem::path& path);
 // cannot finish), and a technique whose level is not the file's.
 std::vector<std::string> recordProblems(const library::PuzzleRecord& record, int fileLevel);
 
+// The digit bytes of a record that are out of range: givens outside 0..9 and,
+// with solutionToo, solution digits outside 1..9.
+std::vector<std::string> digitProblems(const library::PuzzleRecord& record, bool solutionToo);
+
 }  // namespace gridforge

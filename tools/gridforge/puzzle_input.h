@@ -2,6 +2,7 @@
 // reporting malformed lines by line number and going on with the rest.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string_view>
 
@@ -9,6 +10,10 @@
 #include "solver.h"
 
 namespace gridforge {
+
+// The longest input line read as a puzzle line, spaces around the 81 cells
+// included; a longer one is malformed and is not kept in memory.
+inline constexpr std::size_t kLongestPuzzleLine = 1024;
 
 // Calls onPuzzle for every puzzle line of the file named source (empty or "-":
 // standard input).  The exit status: kExitOk, or kExitProblem after any

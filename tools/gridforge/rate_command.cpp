@@ -34,7 +34,8 @@ makes progress), invalid (a given repeats a digit in a row, column or box).
 
 constexpr std::string_view kRateClosing =
     R"(A malformed line is reported on standard error with its line number; the
-other lines are still rated.
+other lines are still rated.  A line of more than 1024 characters, spaces
+included, is malformed.
 Exit status: 0 success; 1 a malformed line or unreadable input; 2 the command
 line was wrong.
 )";

@@ -1,0 +1,89 @@
+// The checks generate runs on its output paths before generating.
+#include "output_check.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+#include <type_traits>
+
+#include "library/temporary_file.h"
+
+namespace gridforge {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The longest file name the usual file systems take: 255 bytes on Linux,
+// 255 UTF-16 units on Windows.
+constexpr std::size_t kLongestName = 255;
+
+std::string checkName(const fs::path& file) {
+    if (file.filename().native().size() > kLongestName) {
+        return file.string() + ": the file name is too long (at most " +
+               std::to_string(kLongestName) + " characters)";
+    }
+#ifdef _WIN32
+    if (isWindowsDeviceName(file.filename())) {
+        return file.string() + ": names a device, not a file";
+    }
+#endif
+    return {};
+}
+
+std::string checkDirectory(const fs::path& file) {
+    std::error_code error;
+    const fs::path directory = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    if (!fs::is_directory(directory, error)) {
+        return directory.string() + ": " +
+               (fs::exists(directory, error) ? "not a directory" : "no such directory");
+    }
+    fs::path probe;
+    const int fd = library::createTemporaryBeside(file, probe);
+    if (fd < 0) return directory.string() + ": cannot create files there: " + std::strerror(errno);
+    ::close(fd);
+    library::removeTemporary(probe);
+    return {};
+}
+
+}  // namespace
+
+bool isWindowsDeviceName(const fs::path& fileName) {
+    // The device part ends at the first dot, and spaces before it do not count.
+    // Read from the native name, which may hold more than one code page can.
+    std::string stem;
+    for (const auto c : fileName.native()) {
+        if (c == '.') break;
+        const auto unit = static_cast<std::make_unsigned_t<fs::path::value_type>>(c);
+        stem += unit < 0x80 ? static_cast<char>(unit) : '?';
+    }
+    stem.erase(stem.find_last_not_of(' ') + 1);
+    std::transform(stem.begin(), stem.end(), stem.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    constexpr std::array<std::string_view, 6> kDevices = {"CON", "PRN",    "AUX",
+                                                          "NUL", "CONIN$", "CONOUT$"};
+    if (std::find(kDevices.begin(), kDevices.end(), stem) != kDevices.end()) return true;
+    return stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) &&
+           stem[3] >= '1' && stem[3] <= '9';
+}
+
+std::string checkOutputPath(const fs::path& file) {
+    if (file.empty()) return "the output file name is empty";
+    std::error_code error;
+    if (!file.has_filename() || fs::is_directory(file, error)) {
+        return file.string() + ": is a directory, not a file name";
+    }
+    if (std::string problem = checkName(file); !problem.empty()) return problem;
+    // A FIFO or a device would be replaced by a regular file; that is never what was meant.
+    if (const auto status = fs::symlink_status(file, error);
+        fs::exists(status) && !fs::is_regular_file(status) && !fs::is_symlink(status)) {
+        return file.string() + ": is not a regular file";
+    }
+    return checkDirectory(file);
+}
+
+}  // namespace gridforge

@@ -1,0 +1,19 @@
+// What generate finds out about its output paths before a long run: whether a
+// library file can be written where it is to go.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace gridforge {
+
+// An error message, or empty when a file can be created or replaced at `file`:
+// a name that is a regular file or none yet, not too long, not a Windows
+// device, in a directory that takes new files.
+std::string checkOutputPath(const std::filesystem::path& file);
+
+// Whether a file name (with or without an extension) names a Windows device
+// such as NUL, CON, COM1 or LPT1, which no file on disk can have there.
+bool isWindowsDeviceName(const std::filesystem::path& fileName);
+
+}  // namespace gridforge
