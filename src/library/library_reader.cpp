@@ -47,8 +47,12 @@ bool isNonEmptyRegularFile(const std::filesystem::path& path) {
 
 std::filesystem::path resolvePuzzlePath(std::int64_t level, const PuzzleLocations& where) {
     const char* name = puzzleFileName(level);
-    const auto besideProgram = where.programDirectory / name;
-    if (isNonEmptyRegularFile(besideProgram)) return besideProgram;
+    const std::filesystem::path programDirectory =
+        where.programDirectory ? *where.programDirectory : runningProgramPath().parent_path();
+    if (!programDirectory.empty()) {
+        const auto besideProgram = programDirectory / name;
+        if (isNonEmptyRegularFile(besideProgram)) return besideProgram;
+    }
     return where.fallbackDirectory / name;
 }
 

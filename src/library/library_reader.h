@@ -16,7 +16,11 @@ namespace library {
 // Where library files are looked for: beside the program first, then in the
 // build-time fallback directory.
 struct PuzzleLocations {
-    std::filesystem::path programDirectory;
+    // None: the running program's directory, looked up anew for every path,
+    // so a folder renamed while the game runs is followed.  An empty
+    // directory (the program's path could not be had) is skipped, never taken
+    // for the working directory.
+    std::optional<std::filesystem::path> programDirectory;
     std::filesystem::path fallbackDirectory;
 };
 

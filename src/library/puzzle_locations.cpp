@@ -1,13 +1,11 @@
 // Where an installed or build-tree game looks for its library files.
 #include "library/library_reader.h"
-#include "library/platform_file.h"
 
 namespace library {
 
 PuzzleLocations defaultPuzzleLocations() {
-    // An empty directory when the program's path cannot be had still leaves
-    // the fallback directory to try.
-    return {runningProgramPath().parent_path(), std::filesystem::path(SUDOKU_FALLBACK_PUZZLE_DIR)};
+    // The program's directory is looked up at every deal, not kept from here.
+    return {std::nullopt, std::filesystem::path(SUDOKU_FALLBACK_PUZZLE_DIR)};
 }
 
 }  // namespace library

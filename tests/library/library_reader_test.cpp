@@ -251,4 +251,16 @@ TEST(ResolvePuzzlePath, PrefersANonEmptyFileBesideTheProgram) {
         << "a directory";
 }
 
+// When the program's own path cannot be had (a path longer than Linux gives
+// out), the file of that name in the working directory is not taken for it.
+TEST(ResolvePuzzlePath, WithoutAProgramDirectoryGoesToTheFallback) {
+    TempDirectory work, fallback;
+    work.write("makkelijk.sdb", {1});
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(work.path());
+    const auto resolved = library::resolvePuzzlePath(1, {std::filesystem::path(), fallback.path()});
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(resolved, fallback.path() / "makkelijk.sdb");
+}
+
 }  // namespace

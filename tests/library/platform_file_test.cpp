@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
 #include "library/library_reader.h"
 #include "library/library_writer.h"
 #include "support/temp_directory.h"
@@ -42,7 +46,29 @@ TEST(PlatformFile, NamesTheRunningProgram) {
     const fs::path program = library::runningProgramPath();
     EXPECT_TRUE(fs::is_regular_file(program)) << program;
     EXPECT_EQ(program.stem(), "library_tests");
-    EXPECT_EQ(library::defaultPuzzleLocations().programDirectory, program.parent_path());
 }
+
+#ifdef SUDOKU_LOCATIONS_PROBE
+// The game's own locations follow its folder when that is renamed while it
+// runs: the probe, a copy of which runs from a fresh folder, takes them once
+// at start as the game does, resolves, renames its folder and resolves again.
+TEST(PlatformFile, TheProgramsFolderIsLookedUpAnewAtEveryDeal) {
+    TempDirectory dir;
+    const fs::path before = dir.path() / "before";
+    const fs::path after = dir.path() / "after";
+    fs::create_directory(before);
+    fs::copy_file(SUDOKU_LOCATIONS_PROBE, before / "locations_probe");
+    std::ofstream(before / "makkelijk.sdb") << "x";
+    const std::string command = (before / "locations_probe").string() + " " + before.string() +
+                                " " + after.string() + " > " + (dir.path() / "out.txt").string();
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream out(dir.path() / "out.txt");
+    std::string first, second;
+    std::getline(out, first);
+    std::getline(out, second);
+    EXPECT_EQ(first, (before / "makkelijk.sdb").string());
+    EXPECT_EQ(second, (after / "makkelijk.sdb").string());
+}
+#endif
 
 }  // namespace
