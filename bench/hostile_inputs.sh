@@ -6,6 +6,8 @@
 #   show-claims    show of a 180-byte file whose header claims 2^31-1 records
 #   solve-deep     solve of a grid whose givens contradict each other deep down
 #   check-deep     check of a 180-byte library holding that grid
+#   check-distinct check of a million distinct records (164 MB): the repeat
+#                  finder's table is what grows with the file
 #
 #   bench/hostile_inputs.sh [GRIDFORGE]
 #
@@ -42,6 +44,18 @@ truncate -s $((16 + sparse_count * 164)) "$scratch/sparse.sdb"
 { header 1 2147483647; deep_record; } >"$scratch/claims.sdb"
 { header 4 1; deep_record; } >"$scratch/deep.sdb"
 echo "$deep" >"$scratch/deep.txt"
+# A million records told apart by their first givens, bytes above 9 so that
+# check stops at the digits and the table is what is measured.
+python3 -c '
+import struct, sys
+n = 1000000
+solution = bytes((r * 3 + r // 3 + c) % 9 + 1 for r in range(9) for c in range(9))
+tail = bytes(77) + solution + bytes([0, 1])
+out = sys.stdout.buffer
+out.write(b"SDKU" + struct.pack("<BBhiI", 1, 1, 164, n, 0))
+for i in range(n):
+    out.write(bytes([10 + i % 246, 10 + i // 246 % 246, 10 + i // 60516 % 246, 10]) + tail)
+' >"$scratch/distinct.sdb"
 
 measure() {
   local name=$1
@@ -61,3 +75,4 @@ measure check-sparse "$gridforge" check "$scratch/sparse.sdb"
 measure show-claims "$gridforge" show "$scratch/claims.sdb"
 measure solve-deep "$gridforge" solve "$scratch/deep.txt"
 measure check-deep "$gridforge" check "$scratch/deep.sdb"
+measure check-distinct "$gridforge" check "$scratch/distinct.sdb"

@@ -16,6 +16,10 @@ void removeListedFilesOnInterrupt();
 // renames or removes and that file's place on the list change together.
 void whileInterruptsHeld(const std::function<void()>& step);
 
+// Whether a SIGINT or SIGTERM is held back, waiting; call it inside
+// whileInterruptsHeld.  Always false on Windows.
+bool interruptWaiting();
+
 // Puts a file on the list, or takes it off.  Call them inside whileInterruptsHeld.
 void listForRemovalOnInterrupt(const std::filesystem::path& path);
 void unlistForRemovalOnInterrupt(const std::filesystem::path& path);

@@ -56,6 +56,13 @@ void whileInterruptsHeld(const std::function<void()>& step) {
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }
 
+bool interruptWaiting() {
+    sigset_t waiting;
+    sigemptyset(&waiting);
+    return ::sigpending(&waiting) == 0 &&
+           (sigismember(&waiting, SIGINT) == 1 || sigismember(&waiting, SIGTERM) == 1);
+}
+
 void listForRemovalOnInterrupt(const std::filesystem::path& path) {
     const std::string& name = path.native();
     if (name.size() >= kPathRoom) return;

@@ -10,6 +10,10 @@ void whileInterruptsHeld(const std::function<void()>& step) {
     step();
 }
 
+bool interruptWaiting() {
+    return false;
+}
+
 void listForRemovalOnInterrupt(const std::filesystem::path&) {}
 
 void unlistForRemovalOnInterrupt(const std::filesystem::path&) {}

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "library/interrupt_cleanup.h"
 #include "library/platform_file.h"
 #include "library/temporary_file.h"
 
@@ -64,10 +65,14 @@ namespace {
 // an earlier run that was interrupted.
 const auto kRunStart = std::filesystem::file_time_type::clock::now();
 
-// One file on its way: its temporary file, written whole, waits for the rename.
+// One file on its way: its temporary file, written whole, waits for the
+// rename; the file it replaces waits under a temporary name of its own until
+// the whole set is in place, so that it can be put back.
 struct Pending {
     std::filesystem::path path;
     std::filesystem::path temporary;
+    std::filesystem::path keptAside;  // empty while nothing is kept aside
+    bool inPlace = false;
 };
 
 // Writes bytes to a new temporary file beside path, flushed to disk.
@@ -90,13 +95,88 @@ WriteResult prepare(const FileToWrite& file, Pending& pending) {
     return {true, {}};
 }
 
-WriteResult commit(const Pending& pending) {
-    if (moveTemporaryIntoPlace(pending.temporary, pending.path) != 0) {
-        const int error = errno;
-        removeTemporary(pending.temporary);
-        return {false, failure(pending.path, "cannot replace", error)};
+// Keeps the file at pending.path under a fresh temporary name: a second link
+// to it, or a copy where the file system has no links.  0 when there is no
+// file to keep or it is kept, else an errno value.
+int keepOldAside(Pending& pending) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const auto status = fs::symlink_status(pending.path, error);
+    // Only a file or a link is replaced; the rename fails on anything else.
+    if (!fs::is_regular_file(status) && !fs::is_symlink(status)) return 0;
+    fs::path aside;
+    const int fd = createTemporaryBeside(pending.path, aside);
+    if (fd < 0) return errno;
+    ::close(fd);
+    fs::remove(aside, error);  // only the fresh name is wanted
+    fs::create_hard_link(pending.path, aside, error);
+    if (error && fs::is_regular_file(status)) {
+        error.clear();
+        fs::copy_file(pending.path, aside, error);
     }
-    return {true, {}};
+    if (error) {
+        removeTemporary(aside);
+        return error.value();
+    }
+    pending.keptAside = aside;
+    return 0;
+}
+
+std::string nameOf(const std::filesystem::path& path) {
+    return path.filename().string();
+}
+
+// Puts back the old version of every file already replaced, removes what is
+// left over, and says per file where it stands.
+std::string rollBack(std::vector<Pending>& pending) {
+    std::string report;
+    for (Pending& file : pending) {
+        report += "\n  " + nameOf(file.path) + ": ";
+        if (!file.inPlace) {
+            removeTemporary(file.temporary);
+            if (!file.keptAside.empty()) removeTemporary(file.keptAside);
+            report += "unchanged";
+        } else if (file.keptAside.empty()) {
+            std::error_code error;
+            std::filesystem::remove(file.path, error);
+            report += error ? "the new file stays (there was none before): " + error.message()
+                            : "the new file is removed again (there was none before)";
+        } else if (replaceFile(file.keptAside, file.path) == 0) {
+            unlistForRemovalOnInterrupt(file.keptAside);
+            report += "the old file is back";
+        } else {
+            report += std::string("the new file stays (") + std::strerror(errno) +
+                      "); the old one is kept as " + nameOf(file.keptAside);
+            unlistForRemovalOnInterrupt(file.keptAside);
+        }
+    }
+    return report;
+}
+
+// Renames every temporary file into place, or, after a failure or with an
+// interrupt waiting, leaves every file as it was.  SIGINT and SIGTERM wait
+// until the set is whole, old or new.
+WriteResult commitAll(std::vector<Pending>& pending) {
+    WriteResult result{true, {}};
+    whileInterruptsHeld([&] {
+        for (Pending& file : pending) {
+            int error = keepOldAside(file);
+            if (error == 0 && interruptWaiting()) error = EINTR;
+            if (error == 0 && replaceFile(file.temporary, file.path) != 0) error = errno;
+            if (error != 0) {
+                result = {false, failure(file.path, "cannot replace", error)};
+                const std::string report = rollBack(pending);
+                if (pending.size() > 1) result.error += report;
+                return;
+            }
+            unlistForRemovalOnInterrupt(file.temporary);
+            file.inPlace = true;
+        }
+        for (const Pending& file : pending) {
+            if (!file.keptAside.empty()) removeTemporary(file.keptAside);
+        }
+    });
+    return result;
 }
 
 }  // namespace
@@ -115,15 +195,7 @@ WriteResult writeFilesTogether(std::span<const FileToWrite> files) {
             return prepared;
         }
     }
-    for (std::size_t i = 0; i < pending.size(); ++i) {
-        if (const WriteResult committed = commit(pending[i]); !committed.ok) {
-            for (std::size_t rest = i + 1; rest < pending.size(); ++rest) {
-                removeTemporary(pending[rest].temporary);
-            }
-            return committed;
-        }
-    }
-    return {true, {}};
+    return commitAll(pending);
 }
 
 }  // namespace library

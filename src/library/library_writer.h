@@ -41,9 +41,12 @@ struct FileToWrite {
 };
 
 // Writes each file as writeFileAtomically does, but renames none of them into
-// place before every one is written whole: a failure while writing leaves all
-// the old files.  Only a failing rename, rare once the temporary files exist,
-// can leave the set part old and part new.
+// place before every one is written whole, and keeps each replaced file aside
+// until all are in place: after a failing rename, or with SIGINT or SIGTERM
+// waiting, the files already replaced are put back and the error says where
+// each file stands.  So the set is the old one or the new one; only a SIGKILL
+// or a power loss in the middle of the renames can leave a mixed set (and
+// hidden temporary files, which a later run removes).
 WriteResult writeFilesTogether(std::span<const FileToWrite> files);
 
 }  // namespace library

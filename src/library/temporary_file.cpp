@@ -83,19 +83,6 @@ int createTemporaryBeside(const std::filesystem::path& target, std::filesystem::
     return -1;
 }
 
-int moveTemporaryIntoPlace(const std::filesystem::path& created,
-                           const std::filesystem::path& target) {
-    int result = -1;
-    int error = 0;
-    whileInterruptsHeld([&] {
-        result = replaceFile(created, target);
-        error = errno;
-        if (result == 0) unlistForRemovalOnInterrupt(created);
-    });
-    errno = error;
-    return result;
-}
-
 void removeTemporary(const std::filesystem::path& created) {
     whileInterruptsHeld([&] {
         std::error_code ignored;

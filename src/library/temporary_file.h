@@ -11,11 +11,6 @@ namespace library {
 // listed for removal on an interrupt; its descriptor, or -1 with errno set.
 int createTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& created);
 
-// Renames a temporary file over its target; 0, or -1 with errno set (the
-// temporary file is then still there).
-int moveTemporaryIntoPlace(const std::filesystem::path& created,
-                           const std::filesystem::path& target);
-
 // Removes a temporary file that will not be renamed into place.
 void removeTemporary(const std::filesystem::path& created);
 

@@ -98,6 +98,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {"given at r9c9 is 10, not a digit", "solution at r4c3 is 0, not a digit 1-9"}}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// The exact solver's budget reaches the record check: one node short of what
+// a sound puzzle takes leaves its uniqueness undecided, the full count decides.
+TEST(RecordProblems, ABudgetOneNodeShortLeavesUniquenessUndecided) {
+    const library::PuzzleRecord& record = mediumRecords().front();
+    const std::int64_t needed = countSolutions(record.givens, 2).nodes;
+    ASSERT_GT(needed, 0);
+    EXPECT_TRUE(recordProblems(record, kMedium, needed).empty());
+    EXPECT_TRUE(mentions(recordProblems(record, kMedium, needed - 1), "uniqueness undecided"));
+}
+
 TEST(LibraryCheck, ASoundFileHasNoProblems) {
     TempDirectory dir;
     const auto path = dir.write("medium.sdb", library::encodeLibrary(kMedium, mediumRecords(), 31));

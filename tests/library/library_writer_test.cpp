@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,11 @@
 #include "support/temp_directory.h"
 
 namespace {
+
+std::vector<std::uint8_t> contentOf(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
 
 TEST(EncodeLibraryHeader, WritesTheFieldsLittleEndian) {
     const auto header = library::encodeLibraryHeader({3, 0x01020304, 0xA1B2C3D4});
@@ -133,6 +139,37 @@ TEST(WriteFilesTogether, ReplacesNoneWhenOneCannotBeWritten) {
     EXPECT_EQ(read, (std::vector<std::uint8_t>{1, 2, 3}));
     // Neither the second file nor any temporary file is left.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+// A rename that fails part-way through a set puts back every file already
+// replaced, removes every temporary file still waiting, and says where each
+// file stands.
+TEST(WriteFilesTogether, AFailedRenamePutsTheOldSetBack) {
+    TempDirectory dir;
+    const auto easy = dir.write("makkelijk.sdb", {1, 2, 3});
+    const auto expert = dir.write("expert.sdb", {4});
+    const auto blocking = dir.path() / "moeilijk.sdb";  // a directory: no file replaces it
+    std::filesystem::create_directory(blocking);
+    dir.write("moeilijk.sdb/inside", {5});
+    const std::vector<std::uint8_t> bytes = {9, 8, 7, 6};
+    const std::vector<library::FileToWrite> files = {
+        {easy, bytes}, {dir.path() / "gemiddeld.sdb", bytes}, {blocking, bytes}, {expert, bytes}};
+
+    const auto result = library::writeFilesTogether(files);
+    EXPECT_FALSE(result.ok);
+    for (const char* part :
+         {"moeilijk.sdb: cannot replace: ", "\n  makkelijk.sdb: the old file is back",
+          "\n  gemiddeld.sdb: the new file is removed again", "\n  moeilijk.sdb: unchanged",
+          "\n  expert.sdb: unchanged"}) {
+        EXPECT_NE(result.error.find(part), std::string::npos) << part << " in " << result.error;
+    }
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"expert.sdb", "makkelijk.sdb", "moeilijk.sdb"}));
+    EXPECT_EQ(contentOf(easy), (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_EQ(contentOf(expert), (std::vector<std::uint8_t>{4}));
 }
 
 }  // namespace

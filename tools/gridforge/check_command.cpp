@@ -21,7 +21,9 @@ count, and every record: digits in range, a solution that is a valid grid,
 givens that agree with it, exactly one solution, givenCount, hardestTechnique
 against a fresh rating with the technique ladder, the technique's level
 against the file's level, and no two records with the same givens.  Prints a
-summary per file and the first problems found.
+summary per file and the first problems found.  Records are read in batches;
+what grows with the file is the repeat finder's table, about 43 bytes per
+distinct record (some 43 MB for a million records).
 )";
 
 constexpr std::string_view kCheckClosing =

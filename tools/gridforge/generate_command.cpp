@@ -37,6 +37,8 @@ harder than its level.  No puzzle appears twice in a file.
 constexpr std::string_view kGenerateClosing =
     R"(A file is written whole to a temporary file beside it and then renamed into
 place, so an interrupted run leaves the old file or none, never a partial one.
+With --all a failed rename, SIGINT or SIGTERM puts back the files already
+replaced; only SIGKILL or a power loss can leave files of two sets.
 
 Exit status: 0 written; 1 a file could not be written; 2 the command line was
 wrong.

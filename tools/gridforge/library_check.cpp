@@ -62,8 +62,9 @@ void checkGivens(const library::PuzzleRecord& record, std::vector<std::string>& 
     }
 }
 
-void checkSolutionCount(const library::PuzzleRecord& record, std::vector<std::string>& problems) {
-    const SolveResult result = countSolutions(record.givens, 2, kOutsideNodeBudget);
+void checkSolutionCount(const library::PuzzleRecord& record, std::int64_t nodeBudget,
+                        std::vector<std::string>& problems) {
+    const SolveResult result = countSolutions(record.givens, 2, nodeBudget);
     const int solutions = result.solutions;
     if (!result.decided && solutions < 2) {
         problems.push_back("the solver gave up after " + std::to_string(result.nodes) +
@@ -220,12 +221,13 @@ std::vector<std::string> digitProblems(const library::PuzzleRecord& record, bool
     return problems;
 }
 
-std::vector<std::string> recordProblems(const library::PuzzleRecord& record, int fileLevel) {
+std::vector<std::string> recordProblems(const library::PuzzleRecord& record, int fileLevel,
+                                        std::int64_t nodeBudget) {
     std::vector<std::string> problems = digitProblems(record, true);
     if (!problems.empty()) return problems;  // the other checks assume digits
     checkSolutionGrid(record, problems);
     checkGivens(record, problems);
-    checkSolutionCount(record, problems);
+    checkSolutionCount(record, nodeBudget, problems);
     checkRating(record, fileLevel, problems);
     return problems;
 }

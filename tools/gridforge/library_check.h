@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "library/puzzle_record.h"
+#include "solver.h"
 
 namespace gridforge {
 
@@ -38,8 +39,10 @@ LibraryCheck checkLibrary(const std::filesystem::path& path);
 // range, a solution that is not a valid grid, givens that disagree with it,
 // not exactly one solution, a wrong givenCount, a hardestTechnique that
 // differs from a fresh rating with the full ladder (or a puzzle the ladder
-// cannot finish), and a technique whose level is not the file's.
-std::vector<std::string> recordProblems(const library::PuzzleRecord& record, int fileLevel);
+// cannot finish), and a technique whose level is not the file's.  The exact
+// solver gives up after nodeBudget search nodes: uniqueness is then undecided.
+std::vector<std::string> recordProblems(const library::PuzzleRecord& record, int fileLevel,
+                                        std::int64_t nodeBudget = kOutsideNodeBudget);
 
 // The digit bytes of a record that are out of range: givens outside 0..9 and,
 // with solutionToo, solution digits outside 1..9.
