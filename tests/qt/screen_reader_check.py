@@ -124,8 +124,13 @@ def main():
 
 def play(game, words):
     desktop = pyatspi.Registry.getDesktop(0)
-    app = wait_for(lambda: next((a for a in desktop if a and a.get_process_id() == game.pid), None),
-                   "the game on the accessibility bus")
+    def started_game():
+        if game.poll() is not None:
+            raise SystemExit("FAIL the game ended at start with exit code %d" % game.returncode)
+        return next((a for a in desktop if a and a.get_process_id() == game.pid), None)
+
+    # A sanitizer build on a loaded machine can take a while to show its window.
+    app = wait_for(started_game, "the game on the accessibility bus", seconds=90)
     board = wait_for(lambda: named(app, pyatspi.ROLE_TABLE, words["board"]), "the board")
     wait_for(lambda: any(c.name.endswith(", " + words["given"]) for c in board), "a dealt board")
     cells = list(board)
