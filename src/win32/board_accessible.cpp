@@ -64,6 +64,12 @@ long neighbour(long cell, long direction) {
 
 BoardAccessible::BoardAccessible(const BoardCanvas& canvas) : canvas_(&canvas) {}
 
+HRESULT BoardAccessible::childNamed(const VARIANT& child, long& id) const {
+    if (!canvas_) return CO_E_OBJNOTCONNECTED;
+    id = childIdOf(child);
+    return id == kNoChild ? E_INVALIDARG : S_OK;
+}
+
 HRESULT BoardAccessible::QueryInterface(REFIID iid, void** object) {
     if (object == nullptr) return E_POINTER;
     if (IsEqualIID(iid, kIidUnknown) || IsEqualIID(iid, kIidDispatch) ||
@@ -129,9 +135,8 @@ HRESULT BoardAccessible::get_accChild(VARIANT child, IDispatch** dispatch) {
 HRESULT BoardAccessible::get_accName(VARIANT child, BSTR* name) {
     if (name == nullptr) return E_POINTER;
     *name = nullptr;
-    if (!canvas_) return CO_E_OBJNOTCONNECTED;
-    const long id = childIdOf(child);
-    if (id == kNoChild) return E_INVALIDARG;
+    long id = kNoChild;
+    if (const HRESULT named = childNamed(child, id); named != S_OK) return named;
     const text::TextCatalogue& texts = canvas_->texts();
     if (id == kSelf) return answerText(name, texts.speech.boardName);
     return answerText(name, board::cellName(texts, canvas_->shownState(), id));
@@ -152,9 +157,8 @@ HRESULT BoardAccessible::get_accDescription(VARIANT, BSTR* description) {
 HRESULT BoardAccessible::get_accRole(VARIANT child, VARIANT* role) {
     if (role == nullptr) return E_POINTER;
     VariantInit(role);
-    if (!canvas_) return CO_E_OBJNOTCONNECTED;
-    const long id = childIdOf(child);
-    if (id == kNoChild) return E_INVALIDARG;
+    long id = kNoChild;
+    if (const HRESULT named = childNamed(child, id); named != S_OK) return named;
     setChild(role, id == kSelf ? ROLE_SYSTEM_TABLE : ROLE_SYSTEM_CELL);
     return S_OK;
 }
@@ -162,9 +166,8 @@ HRESULT BoardAccessible::get_accRole(VARIANT child, VARIANT* role) {
 HRESULT BoardAccessible::get_accState(VARIANT child, VARIANT* state) {
     if (state == nullptr) return E_POINTER;
     VariantInit(state);
-    if (!canvas_) return CO_E_OBJNOTCONNECTED;
-    const long id = childIdOf(child);
-    if (id == kNoChild) return E_INVALIDARG;
+    long id = kNoChild;
+    if (const HRESULT named = childNamed(child, id); named != S_OK) return named;
     long flags = STATE_SYSTEM_FOCUSABLE;
     if (id == kSelf) {
         if (canvas_->hasFocus()) flags |= STATE_SYSTEM_FOCUSED;
@@ -226,9 +229,8 @@ HRESULT BoardAccessible::accLocation(long* left, long* top, long* width, long* h
         return E_POINTER;
     }
     *left = *top = *width = *height = 0;
-    if (!canvas_) return CO_E_OBJNOTCONNECTED;
-    const long id = childIdOf(child);
-    if (id == kNoChild) return E_INVALIDARG;
+    long id = kNoChild;
+    if (const HRESULT named = childNamed(child, id); named != S_OK) return named;
     RECT area{};
     if (id == kSelf) {
         GetClientRect(canvas_->window(), &area);
@@ -249,9 +251,8 @@ HRESULT BoardAccessible::accLocation(long* left, long* top, long* width, long* h
 HRESULT BoardAccessible::accNavigate(long direction, VARIANT start, VARIANT* end) {
     if (end == nullptr) return E_POINTER;
     VariantInit(end);
-    if (!canvas_) return CO_E_OBJNOTCONNECTED;
-    const long id = childIdOf(start);
-    if (id == kNoChild) return E_INVALIDARG;
+    long id = kNoChild;
+    if (const HRESULT named = childNamed(start, id); named != S_OK) return named;
     long target = 0;
     if (id == kSelf) {
         if (direction == NAVDIR_FIRSTCHILD) target = 1;

@@ -60,6 +60,9 @@ class BoardAccessible final : public IAccessible {
     ~BoardAccessible() = default;
     // The selected cell's child id while the canvas has the keyboard focus, else 0.
     long focusedChild() const;
+    // The child id a client names (0 the board, 1..81 a cell): S_OK, or
+    // CO_E_OBJNOTCONNECTED once the window is gone, E_INVALIDARG for no child.
+    HRESULT childNamed(const VARIANT& child, long& id) const;
 
     LONG references_ = 1;
     const BoardCanvas* canvas_;
