@@ -10,57 +10,16 @@
 #include <memory>
 #include <sstream>
 
+#include "accessible_reading.h"
 #include "board/board_speech.h"
 #include "child_id.h"
 #include "game_window.h"
 #include "support/puzzle_fixture.h"
-#include "win32/wide_text.h"
 
 namespace win32test {
 namespace {
 
 using text::LanguageEdition;
-
-struct ReleaseAccessible {
-    void operator()(IAccessible* object) const { object->Release(); }
-};
-using AccessiblePtr = std::unique_ptr<IAccessible, ReleaseAccessible>;
-
-AccessiblePtr clientObject(HWND window) {
-    IAccessible* object = nullptr;
-    const HRESULT result =
-        AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), win32::kIidAccessible,
-                                   reinterpret_cast<void**>(&object));
-    EXPECT_EQ(result, S_OK);
-    return AccessiblePtr(object);
-}
-
-std::string nameOf(IAccessible* object, long id) {
-    BSTR name = nullptr;
-    if (object->get_accName(childId(id), &name) != S_OK || name == nullptr) return "<none>";
-    const std::string utf8 = win32::utf8Text(name);
-    SysFreeString(name);
-    return utf8;
-}
-
-long variantLong(HRESULT result, const VARIANT& value) {
-    return result == S_OK && value.vt == VT_I4 ? value.lVal : -1;
-}
-long roleOf(IAccessible* object, long id) {
-    VARIANT role;
-    const HRESULT result = object->get_accRole(childId(id), &role);
-    return variantLong(result, role);
-}
-long stateOf(IAccessible* object, long id) {
-    VARIANT state;
-    const HRESULT result = object->get_accState(childId(id), &state);
-    return variantLong(result, state);
-}
-long focusOf(IAccessible* object) {
-    VARIANT focus;
-    const HRESULT result = object->get_accFocus(&focus);
-    return result == S_OK && focus.vt == VT_EMPTY ? 0 : variantLong(result, focus);
-}
 
 // The WinEvents of this process: Wine delivers them within a process only.
 struct WinEventSeen {
@@ -107,7 +66,7 @@ class BoardAccessibleTest : public ::testing::TestWithParam<LanguageEdition> {
 };
 
 TEST_P(BoardAccessibleTest, ClientObjectIsATableOf81NamedCells) {
-    const AccessiblePtr board = clientObject(window_->canvas());
+    const AccessiblePtr board = accessibleOf(window_->canvas());
     ASSERT_TRUE(board);
     long count = 0;
     ASSERT_EQ(board->get_accChildCount(&count), S_OK);
@@ -131,7 +90,7 @@ TEST_P(BoardAccessibleTest, ClientObjectIsATableOf81NamedCells) {
 }
 
 TEST_P(BoardAccessibleTest, FocusAndNamesFollowTheKeysWithTheirEvents) {
-    const AccessiblePtr board = clientObject(window_->canvas());
+    const AccessiblePtr board = accessibleOf(window_->canvas());
     ASSERT_EQ(GetFocus(), window_->canvas());
     EXPECT_EQ(focusOf(board.get()), 1);
     const long focused = STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSED |
@@ -163,7 +122,7 @@ TEST_P(BoardAccessibleTest, FocusAndNamesFollowTheKeysWithTheirEvents) {
 }
 
 TEST_P(BoardAccessibleTest, LocationsHitTestsAndNavigationAgree) {
-    const AccessiblePtr board = clientObject(window_->canvas());
+    const AccessiblePtr board = accessibleOf(window_->canvas());
     for (const long cell : {1L, 2L, 41L, 81L}) {
         long left = 0, top = 0, width = 0, height = 0;
         ASSERT_EQ(board->accLocation(&left, &top, &width, &height, childId(cell)), S_OK);
@@ -202,7 +161,7 @@ TEST_P(BoardAccessibleTest, LocationsHitTestsAndNavigationAgree) {
 }
 
 TEST_P(BoardAccessibleTest, AnObjectHeldPastItsWindowAnswersNotConnected) {
-    IAccessible* board = clientObject(window_->canvas()).release();
+    IAccessible* board = accessibleOf(window_->canvas()).release();
     ASSERT_NE(board, nullptr);
     window_.reset();
     long count = 0;

@@ -15,30 +15,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "child_id.h"
+#include "accessible_reading.h"
 #include "win32/board_accessible.h"
-#include "win32/wide_text.h"
 
-namespace {
-
-using win32test::childId;
-
-std::string nameOf(IAccessible* board, long id) {
-    BSTR name = nullptr;
-    if (FAILED(board->get_accName(childId(id), &name)) || name == nullptr) return "?";
-    const std::string utf8 = win32::utf8Text(name);
-    SysFreeString(name);
-    return utf8;
-}
-
-long roleOf(IAccessible* board, long id) {
-    VARIANT role;
-    VariantInit(&role);
-    if (FAILED(board->get_accRole(childId(id), &role)) || role.vt != VT_I4) return -1;
-    return role.lVal;
-}
-
-}  // namespace
+using win32test::nameOf;
+using win32test::roleOf;
 
 int main(int argc, char** argv) {
     if (argc != 2) return 2;
