@@ -54,6 +54,8 @@ std::string nameWithoutAmpersands(std::string name) {
     return name;
 }
 
+// A top-level window's client object carries its title: Wine's window object
+// (OBJID_WINDOW) gives no name.
 std::string clientName(HWND window) {
     const AccessiblePtr object = accessibleOf(window);
     return object ? nameWithoutAmpersands(nameOf(object.get(), CHILDID_SELF)) : "<no object>";
