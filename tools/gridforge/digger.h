@@ -27,7 +27,8 @@ struct DigOptions {
 // The puzzle is dug by taking givens away in random order, keeping each removal
 // that leaves the solution unique; the result is minimal.  When its level is
 // the target it is taken as it is.  When it is harder, solution digits are
-// given back one at a time at cells the bounded ladder could not fill, until
+// given back one at a time at cells the bounded ladder could not fill, each
+// time the one after which that ladder leaves the fewest candidates open, until
 // the ladder bounded by the target level solves it while the ladder one level
 // lower still cannot; then every given that is no longer needed for that is
 // taken away again.  So every given of an accepted puzzle is needed: without
