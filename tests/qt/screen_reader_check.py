@@ -1,11 +1,14 @@
 """Plays the game as a screen reader sees it: through AT-SPI only, from outside.
 
 Started by ctest inside a private D-Bus session under a virtual X server:
-    screen_reader_check.py PROGRAM english|dutch
-It turns the accessibility bus on as a screen reader does, starts PROGRAM and
-checks the board's 81 cells and their names, the focus event of an arrow key,
-the name change of a typed digit, Check's mark and report, and the info text's
-name after a new deal.  Keys and clicks are the player's, through the X server.
+    screen_reader_check.py PROGRAM EDITION
+EDITION is the program's edition number, 0 English or 1 Dutch.  It turns the
+accessibility bus on as a screen reader does, starts PROGRAM and checks the
+board's 81 cells and their names, the names of the buttons and level options,
+the focus event of an arrow key, the name change of a typed digit, Check's
+mark and report, the info text's name after a new deal, and the About dialog's
+texts and the board's focus after it.  Keys and clicks are the player's,
+through the X server.
 """
 import re
 import subprocess
@@ -18,16 +21,28 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Gio, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
+# By edition number.
 WORDS = {
-    "english": {"row": "Row", "column": "column", "empty": "empty", "given": "given",
-                "wrong": "marked wrong", "board": "Sudoku board", "check": "Check",
-                "new": "New puzzle", "report": "1 cell(s) wrong, marked red.",
-                "info": r"^(\d+) given digits\nHardest technique:\n"},
-    "dutch": {"row": "Rij", "column": "kolom", "empty": "leeg", "given": "gegeven",
-              "wrong": "fout gemarkeerd", "board": "Sudokubord", "check": "Controleer",
-              "new": "Nieuwe puzzel", "report": "1 vakje(s) fout, rood gemarkeerd.",
-              "info": r"^(\d+) gegeven cijfers\nZwaarste techniek:\n"},
+    "0": {"row": "Row", "column": "column", "empty": "empty", "given": "given",
+          "wrong": "marked wrong", "board": "Sudoku board", "check": "Check",
+          "new": "New puzzle", "hint": "Hint", "solution": "Show solution",
+          "about": "About Sudoku", "levels": ["Easy", "Medium", "Hard", "Expert"],
+          "report": "1 cell(s) wrong, marked red.",
+          "info": r"^(\d+) given digits\nHardest technique:\n",
+          "about title": "About", "created using": "Created using:", "close": "Close"},
+    "1": {"row": "Rij", "column": "kolom", "empty": "leeg", "given": "gegeven",
+          "wrong": "fout gemarkeerd", "board": "Sudokubord", "check": "Controleer",
+          "new": "Nieuwe puzzel", "hint": "Hint", "solution": "Toon oplossing",
+          "about": "Over Sudoku", "levels": ["Makkelijk", "Gemiddeld", "Moeilijk", "Expert"],
+          "report": "1 vakje(s) fout, rood gemarkeerd.",
+          "info": r"^(\d+) gegeven cijfers\nZwaarste techniek:\n",
+          "about title": "Over", "created using": "Gemaakt met:", "close": "Sluiten"},
 }
+# The About dialog's texts that read the same in both editions; the build-tool
+# line is known only by its shape ("GCC 12.02 (Linux-x64)").
+ABOUT_TEXTS = ["Sudoku 1.00", "Brightfold 2026", "Lead Concept & Design: Jorien Haak",
+               "Lead Programmer & Debugger: Mira Kessel"]
+BUILD_TOOL_LINE = r"^\S.* \d+\.\d\d \(.+\)$"
 
 failures = []
 events = []
@@ -147,6 +162,11 @@ def play(game, words):
     check(len(givens) == int(re.match(words["info"], info.name)[1]),
           "%d given cells, as the info text says" % len(givens))
     check(all(1 <= d <= 9 for d in givens.values()), "the givens' digits")
+    buttons = sorted(n.name for n in descendants(app, pyatspi.ROLE_PUSH_BUTTON))
+    check(buttons == sorted(words[k] for k in ("new", "check", "hint", "solution", "about")),
+          "the buttons' names: %s" % ", ".join(buttons))
+    options = [n.name for n in descendants(app, pyatspi.ROLE_RADIO_BUTTON)]
+    check(options == words["levels"], "the level options' names: %s" % ", ".join(options))
 
     window = subprocess.run(["xdotool", "search", "--sync", "--pid", str(game.pid)],
                             capture_output=True, text=True, check=True).stdout.split()
@@ -198,6 +218,30 @@ def play(game, words):
     dealt = sum(1 for c in board if c.name.endswith(", " + words["given"]))
     check(int(re.match(words["info"], info.name)[1]) == dealt,
           "after a new deal the info text names its %d givens (was: %r)" % (dealt, before))
+    read_about(app, board, words)
+
+
+def read_about(app, board, words):
+    """Opens About, reads its texts and closes it; the board has the focus again."""
+    focused = wait_for(lambda: next((c.name for c in board
+                                     if c.getState().contains(pyatspi.STATE_FOCUSED)), None),
+                       "a focused cell")
+    click(named(app, pyatspi.ROLE_PUSH_BUTTON, words["about"]))
+    dialog = wait_for(lambda: named(app, pyatspi.ROLE_DIALOG, words["about title"]),
+                      "the About dialog named " + words["about title"])
+    texts = [n.name for n in descendants(dialog, pyatspi.ROLE_LABEL) if n.name]
+    check(texts[:5] == ABOUT_TEXTS + [words["created using"]] and len(texts) == 6 and
+          re.match(BUILD_TOOL_LINE, texts[5]) is not None,
+          "the About dialog's texts in order: %s" % " | ".join(texts))
+    close = named(dialog, pyatspi.ROLE_PUSH_BUTTON, words["close"])
+    check(close is not None, "its button " + words["close"])
+    start = len(events)
+    click(close)
+    wait_for(lambda: named(app, pyatspi.ROLE_DIALOG, words["about title"]) is None,
+             "the About dialog closed")
+    wait_for(lambda: focused in events_since(start, "focus") + events_since(start, "object:state"),
+             "a focus event on " + focused)
+    check(True, "after About the board's cell has the focus again: " + focused)
 
 
 if __name__ == "__main__":
