@@ -91,6 +91,7 @@ TEST_P(BoardAccessibleTest, ClientObjectIsATableOf81NamedCells) {
 
 TEST_P(BoardAccessibleTest, FocusAndNamesFollowTheKeysWithTheirEvents) {
     const AccessiblePtr board = accessibleOf(window_->canvas());
+    ASSERT_TRUE(board);
     ASSERT_EQ(GetFocus(), window_->canvas());
     EXPECT_EQ(focusOf(board.get()), 1);
     const long focused = STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSED |
@@ -123,6 +124,7 @@ TEST_P(BoardAccessibleTest, FocusAndNamesFollowTheKeysWithTheirEvents) {
 
 TEST_P(BoardAccessibleTest, LocationsHitTestsAndNavigationAgree) {
     const AccessiblePtr board = accessibleOf(window_->canvas());
+    ASSERT_TRUE(board);
     for (const long cell : {1L, 2L, 41L, 81L}) {
         long left = 0, top = 0, width = 0, height = 0;
         ASSERT_EQ(board->accLocation(&left, &top, &width, &height, childId(cell)), S_OK);
