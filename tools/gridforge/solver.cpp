@@ -25,7 +25,6 @@ constexpr int kDigits = 9;
 constexpr int kBandCells = 27;
 constexpr int kLineCells = 9;
 constexpr int kBoxWidth = 3;
-constexpr std::uint32_t kAllDigits = (1u << kDigits) - 1;
 constexpr std::uint32_t kFullBand = (1u << kBandCells) - 1;
 constexpr std::uint32_t kNineBits = (1u << kLineCells) - 1;
 constexpr std::uint32_t kColumnInBand = 1u | 1u << 9 | 1u << 18;  // column 0, three rows
@@ -94,37 +93,42 @@ constexpr std::uint32_t columnsOf(std::uint32_t band) {
     return (band | band >> 9 | band >> 18) & kNineBits;
 }
 
+// The cell words of every digit: [digit - 1][band].
+using Words = std::array<std::array<std::uint32_t, kBands>, kDigits>;
+
 struct State {
-    std::array<std::array<std::uint32_t, kBands>, kDigits> cells;  // [digit - 1][band]
-    std::array<std::uint32_t, kBands> unsolved;                    // cells without a digit yet
+    Words cells;                                 // [digit - 1][band]
+    std::array<std::uint32_t, kBands> unsolved;  // cells without a digit yet
 };
 
-// Places digit index d (0..8) at band b, bit i; returns the digits whose words changed.
-std::uint32_t place(State& s, int d, int b, int i) {
+// Which words of State::cells may hold news for the rules: bit 3 * digit + band.
+using Dirty = std::uint32_t;
+constexpr Dirty kAllWords = (1u << (kDigits * kBands)) - 1;
+constexpr Dirty kEveryDigitOfBand0 = 0x1249249;  // bits 0, 3, 6, ..., 24
+
+constexpr Dirty wordBit(int d, int b) {
+    return 1u << (kBands * d + b);
+}
+
+// Places digit index d (0..8) at band b, bit i; returns the words it may have changed.
+Dirty place(State& s, int d, int b, int i) {
     const std::uint32_t bit = 1u << i;
     const std::uint32_t kept = s.cells[d][b] & ~kTables.bandPeers[i];
-    std::uint32_t changed = 1u << d;
-    for (int e = 0; e < kDigits; ++e) {  // branch-free: the digits of a cell are unpredictable
-        changed |= (s.cells[e][b] >> i & 1) << e;
-        s.cells[e][b] &= ~bit;
-    }
+    for (auto& digit : s.cells) digit[b] &= ~bit;
     s.cells[d][b] = kept;
     const std::uint32_t column = kColumnInBand << (i % kLineCells);
     for (int other = 0; other < kBands; ++other) {
         if (other != b) s.cells[d][other] &= ~column;
     }
     s.unsolved[b] &= ~bit;
-    return changed;
+    return kEveryDigitOfBand0 << b | 7u << (kBands * d);
 }
 
 // Band rule: inside a band a digit takes one minirow per row and per box.
-bool applyBandRule(std::array<std::uint32_t, kBands>& words) {
-    for (auto& word : words) {
-        const std::uint32_t allowed = kTables.permutationCover[minirowsOf(word)];
-        if (allowed == 0) return false;
-        word &= kTables.minirowCells[allowed];
-    }
-    return true;
+bool applyBandRule(std::uint32_t& word) {
+    const std::uint32_t allowed = kTables.permutationCover[minirowsOf(word)];
+    word &= kTables.minirowCells[allowed];
+    return allowed != 0;
 }
 
 // Stack rule: inside a stack a digit takes one column per band and per box.
@@ -144,45 +148,35 @@ bool applyStackRule(std::array<std::uint32_t, kBands>& words) {
     return true;
 }
 
-// Places the digit wherever a row of a band has one cell left for it.  Open
+// Places the digit wherever a row of band b has one cell left for it.  Open
 // cells only: a row where the digit is placed has no open candidate left.
-void placeRowSingles(State& s, int d, std::uint32_t& dirty) {
-    for (int b = 0; b < kBands; ++b) {
-        const std::uint32_t open = s.cells[d][b] & s.unsolved[b];
-        std::uint32_t rows = kTables.singleBit[open & kNineBits] |
-                             kTables.singleBit[open >> 9 & kNineBits] << 1 |
-                             kTables.singleBit[open >> 18] << 2;
-        for (; rows != 0; rows &= rows - 1) {
-            const int row = std::countr_zero(rows);
-            // An earlier placement in this band may have taken the cell.
-            const std::uint32_t line =
-                s.cells[d][b] & s.unsolved[b] & kNineBits << (kLineCells * row);
-            if (line != 0) dirty |= place(s, d, b, std::countr_zero(line));
-        }
+void placeRowSingles(State& s, int d, int b, Dirty& dirty) {
+    const std::uint32_t open = s.cells[d][b] & s.unsolved[b];
+    std::uint32_t rows = kTables.singleBit[open & kNineBits] |
+                         kTables.singleBit[open >> 9 & kNineBits] << 1 |
+                         kTables.singleBit[open >> 18] << 2;
+    for (; rows != 0; rows &= rows - 1) {
+        const int row = std::countr_zero(rows);
+        // An earlier placement in this band may have taken the cell.
+        const std::uint32_t line = s.cells[d][b] & s.unsolved[b] & kNineBits << (kLineCells * row);
+        if (line != 0) dirty |= place(s, d, b, std::countr_zero(line));
     }
 }
 
-bool updateDigit(State& s, int d, std::uint32_t& dirty) {
-    auto& words = s.cells[d];
-    const auto before = words;
-    if (!applyBandRule(words)) return false;
-    placeRowSingles(s, d, dirty);
-    if (words != before) dirty |= 1u << d;
-    return true;
-}
-
 // The stack rule for every digit; false on a contradiction.
-bool applyStackRules(State& s, std::uint32_t& dirty) {
+bool applyStackRules(State& s, Dirty& dirty) {
     for (int d = 0; d < kDigits; ++d) {
         const auto before = s.cells[d];
         if (!applyStackRule(s.cells[d])) return false;
-        if (s.cells[d] != before) dirty |= 1u << d;
+        for (int b = 0; b < kBands; ++b) {
+            if (s.cells[d][b] != before[b]) dirty |= wordBit(d, b);
+        }
     }
     return true;
 }
 
 // Places every cell left with one digit; false when a cell has none.
-bool placeCellSingles(State& s, std::uint32_t& dirty) {
+bool placeCellSingles(State& s, Dirty& dirty) {
     for (int b = 0; b < kBands; ++b) {
         std::uint32_t once = 0;
         std::uint32_t twice = 0;
@@ -202,15 +196,22 @@ bool placeCellSingles(State& s, std::uint32_t& dirty) {
     return true;
 }
 
+// Runs the rules to a standstill; seen holds each word as the band rule last
+// left it, so a word marked dirty but not changed since costs one compare.
 // Cheap rules run to a standstill before the stack rule is tried for every
 // digit: running it after each change of a digit cost more than it saved
 // (measured: about a fifth slower on generated and on hard puzzles).
-bool propagate(State& s, std::uint32_t dirty) {
+bool propagate(State& s, Words& seen, Dirty dirty) {
     for (;;) {
         while (dirty != 0) {
-            const int d = std::countr_zero(dirty);
+            const int word = std::countr_zero(dirty);
             dirty &= dirty - 1;
-            if (!updateDigit(s, d, dirty)) return false;
+            const int d = word / kBands;
+            const int b = word % kBands;
+            if (s.cells[d][b] == seen[d][b]) continue;
+            if (!applyBandRule(s.cells[d][b])) return false;
+            seen[d][b] = s.cells[d][b];
+            placeRowSingles(s, d, b, dirty);
         }
         if (!placeCellSingles(s, dirty)) return false;
         if (dirty != 0) continue;
@@ -363,13 +364,22 @@ struct Search {
 
     bool finished() const { return result.solutions >= limit || !result.decided; }
 
-    // Explores s after the changes in dirty; s is the caller's copy to spend.
-    void run(State& s, std::uint32_t dirty) {
+    // Explores s after placing next, or s as it is when next is null (the
+    // start: no rule has run yet); s is the caller's copy to spend.
+    void run(State& s, const Choice* next) {
         if (nodesLeft-- <= 0) {
             result.decided = false;
             return;
         }
-        if (!propagate(s, dirty)) return;
+        Words seen;
+        Dirty dirty = kAllWords;
+        if (next == nullptr) {
+            for (auto& digit : seen) digit.fill(~0u);  // no word is ever all ones
+        } else {
+            seen = s.cells;  // the rules held before this placement
+            dirty = place(s, next->digit, next->band, next->bit);
+        }
+        if (!propagate(s, seen, dirty)) return;
         if ((s.unsolved[0] | s.unsolved[1] | s.unsolved[2]) == 0) {
             if (result.solutions++ == 0) result.first = solutionOf(s);
             return;
@@ -377,13 +387,12 @@ struct Search {
         Branch branch = chooseBranch(s, way);
         std::swap(branch.choices[0], branch.choices[firstChoice(branch)]);
         for (int k = 0; k < branch.count; ++k) {
-            const Choice& c = branch.choices[k];
             if (k + 1 == branch.count) {  // the last choice may use s itself
-                run(s, place(s, c.digit, c.band, c.bit));
+                run(s, &branch.choices[k]);
                 return;
             }
             State copy = s;
-            run(copy, place(copy, c.digit, c.band, c.bit));
+            run(copy, &branch.choices[k]);
             if (finished()) return;
         }
     }
@@ -511,7 +520,7 @@ SolveResult solveInTurns(const Grid& puzzle, int limit, const Grid* known, int c
                 search.nodesLeft = std::min(turn, nodeBudget - spent);
                 const std::int64_t allowed = search.nodesLeft;
                 State s = start.state;
-                search.run(s, kAllDigits);
+                search.run(s, nullptr);
                 spent += allowed - std::max<std::int64_t>(search.nodesLeft, 0);
                 if (start.mirrored && search.result.solutions > 0) {
                     search.result.first = transposed(search.result.first);
