@@ -41,8 +41,10 @@ struct Tables {
     std::array<std::uint32_t, kPatterns> minirowCells{};
     // 1 for the nine-bit values with exactly one bit set.
     std::array<std::uint8_t, kPatterns> singleBit{};
-    // A band cell -> the other cells of its row and box inside the band.
-    std::array<std::uint32_t, kBandCells> bandPeers{};
+    // A set of rows of a band (bit = row in band) -> all their cells.
+    std::array<std::uint32_t, 8> rowCells{};
+    // A set of boxes of a band (bit = box in band) -> all their cells.
+    std::array<std::uint32_t, 8> boxCells{};
 };
 
 constexpr Tables makeTables() {
@@ -68,12 +70,11 @@ constexpr Tables makeTables() {
             }
         }
     }
-    for (int i = 0; i < kBandCells; ++i) {
-        const int row = i / kLineCells;
-        const int box = i % kLineCells / kBoxWidth;
-        for (int j = 0; j < kBandCells; ++j) {
-            const bool sameBox = j % kLineCells / kBoxWidth == box;
-            if (j != i && (j / kLineCells == row || sameBox)) t.bandPeers[i] |= 1u << j;
+    for (int set = 0; set < 8; ++set) {
+        for (int k = 0; k < kBoxWidth; ++k) {
+            if ((set >> k & 1) == 0) continue;
+            t.rowCells[set] |= kNineBits << (kLineCells * k);
+            t.boxCells[set] |= (7u | 7u << 9 | 7u << 18) << (kBoxWidth * k);
         }
     }
     return t;
@@ -101,27 +102,43 @@ struct State {
     std::array<std::uint32_t, kBands> unsolved;  // cells without a digit yet
 };
 
-// Which words of State::cells may hold news for the rules: bit 3 * digit + band.
+// Which words of State::cells changed since the rules last ran on them:
+// bit 3 * digit + band.
 using Dirty = std::uint32_t;
 constexpr Dirty kAllWords = (1u << (kDigits * kBands)) - 1;
-constexpr Dirty kEveryDigitOfBand0 = 0x1249249;  // bits 0, 3, 6, ..., 24
 
 constexpr Dirty wordBit(int d, int b) {
     return 1u << (kBands * d + b);
 }
 
-// Places digit index d (0..8) at band b, bit i; returns the words it may have changed.
-Dirty place(State& s, int d, int b, int i) {
-    const std::uint32_t bit = 1u << i;
-    const std::uint32_t kept = s.cells[d][b] & ~kTables.bandPeers[i];
-    for (auto& digit : s.cells) digit[b] &= ~bit;
-    s.cells[d][b] = kept;
-    const std::uint32_t column = kColumnInBand << (i % kLineCells);
-    for (int other = 0; other < kBands; ++other) {
-        if (other != b) s.cells[d][other] &= ~column;
+// The rows of a band (bit = row in band) in which the word has any cell.
+constexpr std::uint32_t rowsOf(std::uint32_t band) {
+    return static_cast<std::uint32_t>((band & kNineBits) != 0) |
+           static_cast<std::uint32_t>((band >> 9 & kNineBits) != 0) << 1 |
+           static_cast<std::uint32_t>((band >> 18) != 0) << 2;
+}
+
+// Places digit index d (0..8) on the cells of band b in placed, no two of
+// which share a row or box; returns the words that changed.  Branch-free: which
+// digits a cell still allows is unpredictable.
+Dirty place(State& s, int d, int b, std::uint32_t placed) {
+    const std::uint32_t peers =
+        kTables.rowCells[rowsOf(placed)] | kTables.boxCells[kTables.rowMinirows[columnsOf(placed)]];
+    const std::uint32_t kept = (s.cells[d][b] & ~peers) | placed;
+    Dirty changed = 0;  // as bits 3 * digit, shifted to the band at the end
+    for (int e = 0; e < kDigits; ++e) {
+        changed |= static_cast<Dirty>((s.cells[e][b] & placed) != 0) << (kBands * e);
+        s.cells[e][b] &= ~placed;
     }
-    s.unsolved[b] &= ~bit;
-    return kEveryDigitOfBand0 << b | 7u << (kBands * d);
+    changed <<= b;
+    const std::uint32_t columns = columnsOf(placed) * kColumnInBand;
+    for (int other = 0; other < kBands; ++other) {
+        changed |= static_cast<Dirty>((s.cells[d][other] & columns) != 0) << (kBands * d + other);
+        s.cells[d][other] &= ~columns;
+    }
+    s.cells[d][b] = kept;
+    s.unsolved[b] &= ~placed;
+    return changed | wordBit(d, b);
 }
 
 // Band rule: inside a band a digit takes one minirow per row and per box.
@@ -148,19 +165,16 @@ bool applyStackRule(std::array<std::uint32_t, kBands>& words) {
     return true;
 }
 
-// Places the digit wherever a row of band b has one cell left for it.  Open
-// cells only: a row where the digit is placed has no open candidate left.
+// Places the digit wherever a row of band b has one cell left for it, all at
+// once.  Open cells only: a row where the digit is placed has no open
+// candidate left.  Right after the band rule no two such cells share a box: each
+// is its row's only minirow, and the rule gives every row a box of its own.
 void placeRowSingles(State& s, int d, int b, Dirty& dirty) {
     const std::uint32_t open = s.cells[d][b] & s.unsolved[b];
-    std::uint32_t rows = kTables.singleBit[open & kNineBits] |
-                         kTables.singleBit[open >> 9 & kNineBits] << 1 |
-                         kTables.singleBit[open >> 18] << 2;
-    for (; rows != 0; rows &= rows - 1) {
-        const int row = std::countr_zero(rows);
-        // An earlier placement in this band may have taken the cell.
-        const std::uint32_t line = s.cells[d][b] & s.unsolved[b] & kNineBits << (kLineCells * row);
-        if (line != 0) dirty |= place(s, d, b, std::countr_zero(line));
-    }
+    const std::uint32_t rows = kTables.singleBit[open & kNineBits] |
+                               kTables.singleBit[open >> 9 & kNineBits] << 1 |
+                               kTables.singleBit[open >> 18] << 2;
+    if (rows != 0) dirty |= place(s, d, b, open & kTables.rowCells[rows]);
 }
 
 // The stack rule for every digit; false on a contradiction.
@@ -190,27 +204,23 @@ bool placeCellSingles(State& s, Dirty& dirty) {
             int d = 0;
             while (d < kDigits && (s.cells[d][b] >> i & 1) == 0) ++d;
             if (d == kDigits) return false;  // an earlier single took its last digit
-            dirty |= place(s, d, b, i);
+            dirty |= place(s, d, b, 1u << i);
         }
     }
     return true;
 }
 
-// Runs the rules to a standstill; seen holds each word as the band rule last
-// left it, so a word marked dirty but not changed since costs one compare.
-// Cheap rules run to a standstill before the stack rule is tried for every
-// digit: running it after each change of a digit cost more than it saved
-// (measured: about a fifth slower on generated and on hard puzzles).
-bool propagate(State& s, Words& seen, Dirty dirty) {
+// Runs the rules to a standstill.  Cheap rules run to a standstill before the stack rule is tried
+// for every digit: running it after each change of a digit cost more than it saved (measured: about
+// a fifth slower on generated and on hard puzzles).
+bool propagate(State& s, Dirty dirty) {
     for (;;) {
         while (dirty != 0) {
             const int word = std::countr_zero(dirty);
             dirty &= dirty - 1;
             const int d = word / kBands;
             const int b = word % kBands;
-            if (s.cells[d][b] == seen[d][b]) continue;
             if (!applyBandRule(s.cells[d][b])) return false;
-            seen[d][b] = s.cells[d][b];
             placeRowSingles(s, d, b, dirty);
         }
         if (!placeCellSingles(s, dirty)) return false;
@@ -371,15 +381,9 @@ struct Search {
             result.decided = false;
             return;
         }
-        Words seen;
-        Dirty dirty = kAllWords;
-        if (next == nullptr) {
-            for (auto& digit : seen) digit.fill(~0u);  // no word is ever all ones
-        } else {
-            seen = s.cells;  // the rules held before this placement
-            dirty = place(s, next->digit, next->band, next->bit);
-        }
-        if (!propagate(s, seen, dirty)) return;
+        const Dirty dirty =
+            next == nullptr ? kAllWords : place(s, next->digit, next->band, 1u << next->bit);
+        if (!propagate(s, dirty)) return;
         if ((s.unsolved[0] | s.unsolved[1] | s.unsolved[2]) == 0) {
             if (result.solutions++ == 0) result.first = solutionOf(s);
             return;
