@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <bit>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace gridforge {
 namespace {
 
@@ -94,21 +98,22 @@ constexpr std::uint32_t columnsOf(std::uint32_t band) {
     return (band | band >> 9 | band >> 18) & kNineBits;
 }
 
-// The cell words of every digit: [digit - 1][band].
-using Words = std::array<std::array<std::uint32_t, kBands>, kDigits>;
+// The cell words of every digit, band by band: [band][digit - 1].  The nine
+// digits of a band lie side by side, so a placement updates them together.
+using Words = std::array<std::array<std::uint32_t, kDigits>, kBands>;
 
 struct State {
-    Words cells;                                 // [digit - 1][band]
+    Words cells;                                 // [band][digit - 1]
     std::array<std::uint32_t, kBands> unsolved;  // cells without a digit yet
 };
 
 // Which words of State::cells changed since the rules last ran on them:
-// bit 3 * digit + band.
+// bit 9 * band + digit index.
 using Dirty = std::uint32_t;
 constexpr Dirty kAllWords = (1u << (kDigits * kBands)) - 1;
 
 constexpr Dirty wordBit(int d, int b) {
-    return 1u << (kBands * d + b);
+    return 1u << (kDigits * b + d);
 }
 
 // The rows of a band (bit = row in band) in which the word has any cell.
@@ -118,25 +123,45 @@ constexpr std::uint32_t rowsOf(std::uint32_t band) {
            static_cast<std::uint32_t>((band >> 18) != 0) << 2;
 }
 
+// Takes the cells from every digit's word of one band; returns the digits (bit
+// = digit index) that held any of them.  Branch-free: which digits a cell
+// still allows is unpredictable.
+std::uint32_t takeCells(std::array<std::uint32_t, kDigits>& digits, std::uint32_t cells) {
+    std::uint32_t held = 0;
+    int d = 0;
+// GRIDFORGE_SOLVER_NO_SIMD selects the portable loop alone, to check it on x86.
+#if defined(__SSE2__) && !defined(GRIDFORGE_SOLVER_NO_SIMD)
+    // Four digits at a time: a lane that holds none of the cells compares equal
+    // to zero, and movemask gathers the lanes' top bits into four bits.
+    const __m128i mask = _mm_set1_epi32(static_cast<int>(cells));
+    for (; d + 4 <= kDigits; d += 4) {
+        auto* four = reinterpret_cast<__m128i*>(digits.data() + d);
+        const __m128i words = _mm_loadu_si128(four);
+        const __m128i none = _mm_cmpeq_epi32(_mm_and_si128(words, mask), _mm_setzero_si128());
+        held |= static_cast<std::uint32_t>(~_mm_movemask_ps(_mm_castsi128_ps(none)) & 0xF) << d;
+        _mm_storeu_si128(four, _mm_andnot_si128(mask, words));
+    }
+#endif
+    for (; d < kDigits; ++d) {
+        held |= static_cast<std::uint32_t>((digits[d] & cells) != 0) << d;
+        digits[d] &= ~cells;
+    }
+    return held;
+}
+
 // Places digit index d (0..8) on the cells of band b in placed, no two of
-// which share a row or box; returns the words that changed.  Branch-free: which
-// digits a cell still allows is unpredictable.
+// which share a row or box; returns the words that changed.
 Dirty place(State& s, int d, int b, std::uint32_t placed) {
     const std::uint32_t peers =
         kTables.rowCells[rowsOf(placed)] | kTables.boxCells[kTables.rowMinirows[columnsOf(placed)]];
-    const std::uint32_t kept = (s.cells[d][b] & ~peers) | placed;
-    Dirty changed = 0;  // as bits 3 * digit, shifted to the band at the end
-    for (int e = 0; e < kDigits; ++e) {
-        changed |= static_cast<Dirty>((s.cells[e][b] & placed) != 0) << (kBands * e);
-        s.cells[e][b] &= ~placed;
-    }
-    changed <<= b;
+    const std::uint32_t kept = (s.cells[b][d] & ~peers) | placed;
+    Dirty changed = takeCells(s.cells[b], placed) << (kDigits * b);
     const std::uint32_t columns = columnsOf(placed) * kColumnInBand;
     for (int other = 0; other < kBands; ++other) {
-        changed |= static_cast<Dirty>((s.cells[d][other] & columns) != 0) << (kBands * d + other);
-        s.cells[d][other] &= ~columns;
+        changed |= static_cast<Dirty>((s.cells[other][d] & columns) != 0) << (kDigits * other + d);
+        s.cells[other][d] &= ~columns;
     }
-    s.cells[d][b] = kept;
+    s.cells[b][d] = kept;
     s.unsolved[b] &= ~placed;
     return changed | wordBit(d, b);
 }
@@ -149,6 +174,7 @@ bool applyBandRule(std::uint32_t& word) {
 }
 
 // Stack rule: inside a stack a digit takes one column per band and per box.
+// words holds the digit's three bands.
 bool applyStackRule(std::array<std::uint32_t, kBands>& words) {
     const std::array<std::uint32_t, kBands> columns = {columnsOf(words[0]), columnsOf(words[1]),
                                                        columnsOf(words[2])};
@@ -170,7 +196,7 @@ bool applyStackRule(std::array<std::uint32_t, kBands>& words) {
 // candidate left.  Right after the band rule no two such cells share a box: each
 // is its row's only minirow, and the rule gives every row a box of its own.
 void placeRowSingles(State& s, int d, int b, Dirty& dirty) {
-    const std::uint32_t open = s.cells[d][b] & s.unsolved[b];
+    const std::uint32_t open = s.cells[b][d] & s.unsolved[b];
     const std::uint32_t rows = kTables.singleBit[open & kNineBits] |
                                kTables.singleBit[open >> 9 & kNineBits] << 1 |
                                kTables.singleBit[open >> 18] << 2;
@@ -180,10 +206,11 @@ void placeRowSingles(State& s, int d, int b, Dirty& dirty) {
 // The stack rule for every digit; false on a contradiction.
 bool applyStackRules(State& s, Dirty& dirty) {
     for (int d = 0; d < kDigits; ++d) {
-        const auto before = s.cells[d];
-        if (!applyStackRule(s.cells[d])) return false;
+        std::array<std::uint32_t, kBands> words = {s.cells[0][d], s.cells[1][d], s.cells[2][d]};
+        if (!applyStackRule(words)) return false;
         for (int b = 0; b < kBands; ++b) {
-            if (s.cells[d][b] != before[b]) dirty |= wordBit(d, b);
+            if (s.cells[b][d] != words[b]) dirty |= wordBit(d, b);
+            s.cells[b][d] = words[b];
         }
     }
     return true;
@@ -195,14 +222,14 @@ bool placeCellSingles(State& s, Dirty& dirty) {
         std::uint32_t once = 0;
         std::uint32_t twice = 0;
         for (int d = 0; d < kDigits; ++d) {
-            twice |= once & s.cells[d][b];
-            once |= s.cells[d][b];
+            twice |= once & s.cells[b][d];
+            once |= s.cells[b][d];
         }
         if ((s.unsolved[b] & ~once) != 0) return false;
         for (std::uint32_t singles = s.unsolved[b] & ~twice; singles != 0; singles &= singles - 1) {
             const int i = std::countr_zero(singles);
             int d = 0;
-            while (d < kDigits && (s.cells[d][b] >> i & 1) == 0) ++d;
+            while (d < kDigits && (s.cells[b][d] >> i & 1) == 0) ++d;
             if (d == kDigits) return false;  // an earlier single took its last digit
             dirty |= place(s, d, b, 1u << i);
         }
@@ -218,9 +245,9 @@ bool propagate(State& s, Dirty dirty) {
         while (dirty != 0) {
             const int word = std::countr_zero(dirty);
             dirty &= dirty - 1;
-            const int d = word / kBands;
-            const int b = word % kBands;
-            if (!applyBandRule(s.cells[d][b])) return false;
+            const int b = word / kDigits;
+            const int d = word % kDigits;
+            if (!applyBandRule(s.cells[b][d])) return false;
             placeRowSingles(s, d, b, dirty);
         }
         if (!placeCellSingles(s, dirty)) return false;
@@ -249,7 +276,7 @@ Branch cellBranch(const State& s, int b, int i) {
     Branch branch;
     branch.count = 0;
     for (int d = 0; d < kDigits; ++d) {
-        if ((s.cells[d][b] >> i & 1) != 0) branch.choices[branch.count++] = {d, b, i};
+        if ((s.cells[b][d] >> i & 1) != 0) branch.choices[branch.count++] = {d, b, i};
     }
     return branch;
 }
@@ -261,9 +288,9 @@ Branch fewestDigitsCell(const State& s) {
         std::uint32_t twice = 0;
         std::uint32_t thrice = 0;
         for (int d = 0; d < kDigits; ++d) {
-            thrice |= twice & s.cells[d][b];
-            twice |= once & s.cells[d][b];
-            once |= s.cells[d][b];
+            thrice |= twice & s.cells[b][d];
+            twice |= once & s.cells[b][d];
+            once |= s.cells[b][d];
         }
         const std::uint32_t pairs = s.unsolved[b] & twice & ~thrice;
         if (pairs != 0) return cellBranch(s, b, std::countr_zero(pairs));
@@ -309,7 +336,7 @@ Branch fewestCellsUnit(const State& s) {
     };
     for (int d = 0; d < kDigits; ++d) {
         UnitCells open{};
-        for (int b = 0; b < kBands; ++b) open[b] = s.cells[d][b] & s.unsolved[b];
+        for (int b = 0; b < kBands; ++b) open[b] = s.cells[b][d] & s.unsolved[b];
         for (int b = 0; b < kBands; ++b) {
             for (int k = 0; k < kBoxWidth; ++k) {
                 UnitCells row{};
@@ -346,7 +373,7 @@ Grid solutionOf(const State& s) {
     Grid grid{};
     for (int d = 0; d < kDigits; ++d) {
         for (int b = 0; b < kBands; ++b) {
-            for (std::uint32_t bits = s.cells[d][b]; bits != 0; bits &= bits - 1) {
+            for (std::uint32_t bits = s.cells[b][d]; bits != 0; bits &= bits - 1) {
                 grid[kBandCells * b + std::countr_zero(bits)] = static_cast<std::uint8_t>(d + 1);
             }
         }
@@ -447,7 +474,7 @@ bool loadPuzzle(const Grid& puzzle, State& s) {
     }
     for (int d = 0; d < kDigits; ++d) {
         for (int b = 0; b < kBands; ++b) {
-            s.cells[d][b] =
+            s.cells[b][d] =
                 (kFullBand & ~solved[b] & ~bandCellsSeen(units[d], b)) | givenCells[d][b];
         }
     }
@@ -482,7 +509,7 @@ bool makeStart(const Grid& puzzle, const Grid* known, int cell, bool mirrored, S
     const int value = (*known)[cell];
     const int at = mirrored ? cell % kLineCells * kLineCells + cell / kLineCells : cell;
     if (value >= 1 && value <= kDigits) {
-        start.state.cells[value - 1][at / kBandCells] &= ~(1u << (at % kBandCells));
+        start.state.cells[at / kBandCells][value - 1] &= ~(1u << (at % kBandCells));
     }
     return true;
 }
