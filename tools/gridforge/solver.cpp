@@ -203,9 +203,11 @@ void placeRowSingles(State& s, int d, int b, Dirty& dirty) {
     if (rows != 0) dirty |= place(s, d, b, open & kTables.rowCells[rows]);
 }
 
-// The stack rule for every digit; false on a contradiction.
-bool applyStackRules(State& s, Dirty& dirty) {
-    for (int d = 0; d < kDigits; ++d) {
+// The stack rule for the digits in unstacked (bit = digit index); false on a
+// contradiction.
+bool applyStackRules(State& s, std::uint32_t unstacked, Dirty& dirty) {
+    for (; unstacked != 0; unstacked &= unstacked - 1) {
+        const int d = std::countr_zero(unstacked);
         std::array<std::uint32_t, kBands> words = {s.cells[0][d], s.cells[1][d], s.cells[2][d]};
         if (!applyStackRule(words)) return false;
         for (int b = 0; b < kBands; ++b) {
@@ -241,19 +243,24 @@ bool placeCellSingles(State& s, Dirty& dirty) {
 // for every digit: running it after each change of a digit cost more than it saved (measured: about
 // a fifth slower on generated and on hard puzzles).
 bool propagate(State& s, Dirty dirty) {
+    // The digits changed since the stack rule last ran on them; the stack rule
+    // depends on the digit's own three words only.
+    std::uint32_t unstacked = (dirty | dirty >> kDigits | dirty >> (2 * kDigits)) & kNineBits;
     for (;;) {
         while (dirty != 0) {
             const int word = std::countr_zero(dirty);
             dirty &= dirty - 1;
             const int b = word / kDigits;
             const int d = word % kDigits;
+            unstacked |= 1u << d;
             if (!applyBandRule(s.cells[b][d])) return false;
             placeRowSingles(s, d, b, dirty);
         }
         if (!placeCellSingles(s, dirty)) return false;
         if (dirty != 0) continue;
-        if (!applyStackRules(s, dirty)) return false;
+        if (!applyStackRules(s, unstacked, dirty)) return false;
         if (dirty == 0) return true;
+        unstacked = 0;
     }
 }
 
