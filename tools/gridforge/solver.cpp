@@ -108,12 +108,14 @@ struct State {
 };
 
 // Which words of State::cells changed since the rules last ran on them:
-// bit 9 * band + digit index.
-using Dirty = std::uint32_t;
-constexpr Dirty kAllWords = (1u << (kDigits * kBands)) - 1;
+// bit 16 * band + digit index, so that a shift and a mask find the word.
+using Dirty = std::uint64_t;
+constexpr int kDirtyBand = 16;
+constexpr Dirty kAllWords =
+    kNineBits | Dirty{kNineBits} << kDirtyBand | Dirty{kNineBits} << (2 * kDirtyBand);
 
 constexpr Dirty wordBit(int d, int b) {
-    return 1u << (kDigits * b + d);
+    return Dirty{1} << (kDirtyBand * b + d);
 }
 
 // The rows of a band (bit = row in band) in which the word has any cell.
@@ -155,10 +157,11 @@ Dirty place(State& s, int d, int b, std::uint32_t placed) {
     const std::uint32_t peers =
         kTables.rowCells[rowsOf(placed)] | kTables.boxCells[kTables.rowMinirows[columnsOf(placed)]];
     const std::uint32_t kept = (s.cells[b][d] & ~peers) | placed;
-    Dirty changed = takeCells(s.cells[b], placed) << (kDigits * b);
+    Dirty changed = Dirty{takeCells(s.cells[b], placed)} << (kDirtyBand * b);
     const std::uint32_t columns = columnsOf(placed) * kColumnInBand;
     for (int other = 0; other < kBands; ++other) {
-        changed |= static_cast<Dirty>((s.cells[other][d] & columns) != 0) << (kDigits * other + d);
+        changed |= static_cast<Dirty>((s.cells[other][d] & columns) != 0)
+                   << (kDirtyBand * other + d);
         s.cells[other][d] &= ~columns;
     }
     s.cells[b][d] = kept;
@@ -245,13 +248,14 @@ bool placeCellSingles(State& s, Dirty& dirty) {
 bool propagate(State& s, Dirty dirty) {
     // The digits changed since the stack rule last ran on them; the stack rule
     // depends on the digit's own three words only.
-    std::uint32_t unstacked = (dirty | dirty >> kDigits | dirty >> (2 * kDigits)) & kNineBits;
+    auto unstacked = static_cast<std::uint32_t>(
+        (dirty | dirty >> kDirtyBand | dirty >> (2 * kDirtyBand)) & kNineBits);
     for (;;) {
         while (dirty != 0) {
             const int word = std::countr_zero(dirty);
             dirty &= dirty - 1;
-            const int b = word / kDigits;
-            const int d = word % kDigits;
+            const int b = word / kDirtyBand;
+            const int d = word % kDirtyBand;
             unstacked |= 1u << d;
             if (!applyBandRule(s.cells[b][d])) return false;
             placeRowSingles(s, d, b, dirty);
