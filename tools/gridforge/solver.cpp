@@ -45,6 +45,8 @@ struct Tables {
     std::array<std::uint32_t, kPatterns> minirowCells{};
     // 1 for the nine-bit values with exactly one bit set.
     std::array<std::uint8_t, kPatterns> singleBit{};
+    // The number of bits set in a nine-bit value.
+    std::array<std::uint8_t, kPatterns> bitCount{};
     // A set of rows of a band (bit = row in band) -> all their cells.
     std::array<std::uint32_t, 8> rowCells{};
     // A set of boxes of a band (bit = box in band) -> all their cells.
@@ -63,6 +65,7 @@ constexpr Tables makeTables() {
             if ((bits >> m & 1) != 0) t.minirowCells[bits] |= 7u << (3 * m);
         }
         t.singleBit[bits] = bits != 0 && (bits & (bits - 1)) == 0 ? 1 : 0;
+        t.bitCount[bits] = static_cast<std::uint8_t>(std::popcount(static_cast<unsigned>(bits)));
     }
     constexpr int kOrders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2},
                                    {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
@@ -125,6 +128,11 @@ constexpr std::uint32_t rowsOf(std::uint32_t band) {
            static_cast<std::uint32_t>((band >> 18) != 0) << 2;
 }
 
+// The boxes of a band (bit = box in band) in which the word has any cell.
+constexpr std::uint32_t boxesOf(std::uint32_t band) {
+    return kTables.rowMinirows[columnsOf(band)];
+}
+
 // Takes the cells from every digit's word of one band; returns the digits (bit
 // = digit index) that held any of them.  Branch-free: which digits a cell
 // still allows is unpredictable.
@@ -155,7 +163,7 @@ std::uint32_t takeCells(std::array<std::uint32_t, kDigits>& digits, std::uint32_
 // which share a row or box; returns the words that changed.
 Dirty place(State& s, int d, int b, std::uint32_t placed) {
     const std::uint32_t peers =
-        kTables.rowCells[rowsOf(placed)] | kTables.boxCells[kTables.rowMinirows[columnsOf(placed)]];
+        kTables.rowCells[rowsOf(placed)] | kTables.boxCells[boxesOf(placed)];
     const std::uint32_t kept = (s.cells[b][d] & ~peers) | placed;
     Dirty changed = Dirty{takeCells(s.cells[b], placed)} << (kDirtyBand * b);
     const std::uint32_t columns = columnsOf(placed) * kColumnInBand;
@@ -440,57 +448,41 @@ struct Search {
     }
 };
 
-// The rows, columns and boxes that hold a digit, as bit sets 0..8.
-struct DigitUnits {
-    std::uint32_t rows = 0;
-    std::uint32_t columns = 0;
-    std::uint32_t boxes = 0;
-};
-
-// The cells of one band that share a row, column or box with the digit's givens.
-std::uint32_t bandCellsSeen(const DigitUnits& units, int b) {
-    constexpr std::uint32_t kBoxInBand = 7u | 7u << 9 | 7u << 18;
-    std::uint32_t seen = units.columns | units.columns << 9 | units.columns << 18;
-    for (int k = 0; k < kBoxWidth; ++k) {
-        if ((units.rows >> (kBoxWidth * b + k) & 1) != 0) seen |= kNineBits << (kLineCells * k);
-        if ((units.boxes >> (kBoxWidth * b + k) & 1) != 0) seen |= kBoxInBand << (kBoxWidth * k);
-    }
-    return seen;
-}
-
 // The state with every given placed, built in one sweep rather than given by
 // given; false when givens clash or lie outside 0..9.
 bool loadPuzzle(const Grid& puzzle, State& s) {
-    std::array<DigitUnits, kDigits> units{};
-    std::array<std::array<std::uint32_t, kBands>, kDigits> givenCells{};
-    std::array<std::uint32_t, kBands> solved{};
-    for (int cell = 0; cell < kCells; ++cell) {
-        const int value = puzzle[cell];
-        if (value == 0) continue;
-        if (value > kDigits) return false;
-        const int row = cell / kLineCells;
-        const int column = cell % kLineCells;
-        const std::uint32_t rowBit = 1u << row;
-        const std::uint32_t columnBit = 1u << column;
-        const std::uint32_t boxBit = 1u << (row / kBoxWidth * kBoxWidth + column / kBoxWidth);
-        DigitUnits& seen = units[value - 1];
-        if (((seen.rows & rowBit) | (seen.columns & columnBit) | (seen.boxes & boxBit)) != 0) {
-            return false;
+    // The cells of each value, band by band; value 0 gathers the empty cells,
+    // so the sweep takes no branch on whether a cell is given.
+    std::array<std::array<std::uint32_t, kBands>, kDigits + 1> byValue{};
+    for (int b = 0; b < kBands; ++b) {
+        for (int i = 0; i < kBandCells; ++i) {
+            const int value = puzzle[kBandCells * b + i];
+            if (value > kDigits) return false;
+            byValue[value][b] |= 1u << i;
         }
-        seen.rows |= rowBit;
-        seen.columns |= columnBit;
-        seen.boxes |= boxBit;
-        givenCells[value - 1][cell / kBandCells] |= 1u << (cell % kBandCells);
-        solved[cell / kBandCells] |= 1u << (cell % kBandCells);
     }
+    s.unsolved = byValue[0];
+    // A digit's givens lie in as many rows, columns and boxes as there are of
+    // them unless two share one; summed over the digits, no clash means every
+    // given counted three times.
+    const int givens = kCells - std::popcount(s.unsolved[0]) - std::popcount(s.unsolved[1]) -
+                       std::popcount(s.unsolved[2]);
+    int units = 0;
     for (int d = 0; d < kDigits; ++d) {
+        const auto& cells = byValue[d + 1];
+        const std::uint32_t columns =
+            columnsOf(cells[0]) | columnsOf(cells[1]) | columnsOf(cells[2]);
+        units += kTables.bitCount[columns];
         for (int b = 0; b < kBands; ++b) {
-            s.cells[b][d] =
-                (kFullBand & ~solved[b] & ~bandCellsSeen(units[d], b)) | givenCells[d][b];
+            const std::uint32_t rows = rowsOf(cells[b]);
+            const std::uint32_t boxes = boxesOf(cells[b]);
+            units += kTables.bitCount[rows] + kTables.bitCount[boxes];
+            const std::uint32_t seen =
+                kTables.rowCells[rows] | kTables.boxCells[boxes] | columns * kColumnInBand;
+            s.cells[b][d] = (s.unsolved[b] & ~seen) | cells[b];
         }
     }
-    for (int b = 0; b < kBands; ++b) s.unsolved[b] = kFullBand & ~solved[b];
-    return true;
+    return units == 3 * givens;
 }
 
 // The grid mirrored in its main diagonal: the same puzzle for the rules, but
