@@ -65,6 +65,22 @@ TEST(Solver, SettlesContradictoryAndOpenGridsInFewNodes) {
     }
 }
 
+// Puzzles the rules settle without a guess take one node.  In the second a
+// placement leaves its own digit's row and box settled and changes no other
+// word, yet clearing that row opens a cell single next to it: the rules must
+// look at the cells again all the same.
+TEST(Solver, RulesAloneSettleThemInOneNode) {
+    for (const std::string_view text :
+         {testing::kClassicPuzzle,
+          std::string_view(
+              "..294......8......3....7246..13....7...7598..7....69...6517...8......4......"
+              "957..")}) {
+        const SolveResult result = countSolutions(gridOf(text), 2);
+        EXPECT_EQ(result.solutions, 1) << text;
+        EXPECT_EQ(result.nodes, 1) << text;
+    }
+}
+
 TEST(Solver, GivesUpWhenTheNodeBudgetRunsOut) {
     const SolveResult open = countSolutions(gridOf(""), 1000, 50);
     EXPECT_FALSE(open.decided);

@@ -159,15 +159,25 @@ std::uint32_t takeCells(std::array<std::uint32_t, kDigits>& digits, std::uint32_
     return held;
 }
 
+// What the rules still have to look at.
+struct Work {
+    Dirty dirty = 0;              // words for the band rule and row singles
+    std::uint32_t unstacked = 0;  // digits (bit = index) for the stack rule
+    bool solved = false;          // a cell was solved: cell singles need another look
+};
+
 // Places digit index d (0..8) on the cells of band b in placed, no two of
-// which share a row or box; returns the words that changed.
+// which share a row or box, and notes the words that changed.  The digit's
+// own word needs the band rule again unless it is settled: placed in all three
+// rows, with no open cell left (most placements end so).
 // Always inlined: the call's register saves cost a tenth of its work, and
 // propagation calls it more than anything else.
-[[gnu::always_inline]] inline Dirty place(State& s, int d, int b, std::uint32_t placed) {
+[[gnu::always_inline]] inline void place(State& s, int d, int b, std::uint32_t placed, Work& work) {
     const std::uint32_t peers =
         kTables.rowCells[rowsOf(placed)] | kTables.boxCells[boxesOf(placed)];
     const std::uint32_t kept = (s.cells[b][d] & ~peers) | placed;
-    Dirty changed = Dirty{takeCells(s.cells[b], placed)} << (kDirtyBand * b);
+    // The digit itself held the cells too; its word is judged below.
+    Dirty changed = Dirty{takeCells(s.cells[b], placed) & ~(1u << d)} << (kDirtyBand * b);
     const std::uint32_t columns = columnsOf(placed) * kColumnInBand;
     for (int other = 0; other < kBands; ++other) {
         changed |= static_cast<Dirty>((s.cells[other][d] & columns) != 0)
@@ -176,7 +186,10 @@ std::uint32_t takeCells(std::array<std::uint32_t, kDigits>& digits, std::uint32_
     }
     s.cells[b][d] = kept;
     s.unsolved[b] &= ~placed;
-    return changed | wordBit(d, b);
+    const bool settled = ((kept & s.unsolved[b]) == 0) & (rowsOf(kept) == 7);
+    work.dirty |= changed | Dirty{!settled} << (kDirtyBand * b + d);
+    work.unstacked |= 1u << d;
+    work.solved = true;
 }
 
 // Band rule: inside a band a digit takes one minirow per row and per box.
@@ -208,23 +221,25 @@ bool applyStackRule(std::array<std::uint32_t, kBands>& words) {
 // once.  Open cells only: a row where the digit is placed has no open
 // candidate left.  Right after the band rule no two such cells share a box: each
 // is its row's only minirow, and the rule gives every row a box of its own.
-void placeRowSingles(State& s, int d, int b, Dirty& dirty) {
+void placeRowSingles(State& s, int d, int b, Work& work) {
     const std::uint32_t open = s.cells[b][d] & s.unsolved[b];
     const std::uint32_t rows = kTables.singleBit[open & kNineBits] |
                                kTables.singleBit[open >> 9 & kNineBits] << 1 |
                                kTables.singleBit[open >> 18] << 2;
-    if (rows != 0) dirty |= place(s, d, b, open & kTables.rowCells[rows]);
+    if (rows != 0) place(s, d, b, open & kTables.rowCells[rows], work);
 }
 
-// The stack rule for the digits in unstacked (bit = digit index); false on a
-// contradiction.
-bool applyStackRules(State& s, std::uint32_t unstacked, Dirty& dirty) {
+// The stack rule for the digits in work.unstacked, which it empties; false on
+// a contradiction.
+bool applyStackRules(State& s, Work& work) {
+    std::uint32_t unstacked = work.unstacked;
+    work.unstacked = 0;
     for (; unstacked != 0; unstacked &= unstacked - 1) {
         const int d = std::countr_zero(unstacked);
         std::array<std::uint32_t, kBands> words = {s.cells[0][d], s.cells[1][d], s.cells[2][d]};
         if (!applyStackRule(words)) return false;
         for (int b = 0; b < kBands; ++b) {
-            if (s.cells[b][d] != words[b]) dirty |= wordBit(d, b);
+            if (s.cells[b][d] != words[b]) work.dirty |= wordBit(d, b);
             s.cells[b][d] = words[b];
         }
     }
@@ -232,7 +247,7 @@ bool applyStackRules(State& s, std::uint32_t unstacked, Dirty& dirty) {
 }
 
 // Places every cell left with one digit; false when a cell has none.
-bool placeCellSingles(State& s, Dirty& dirty) {
+bool placeCellSingles(State& s, Work& work) {
     for (int b = 0; b < kBands; ++b) {
         std::uint32_t once = 0;
         std::uint32_t twice = 0;
@@ -246,7 +261,7 @@ bool placeCellSingles(State& s, Dirty& dirty) {
             int d = 0;
             while (d < kDigits && (s.cells[b][d] >> i & 1) == 0) ++d;
             if (d == kDigits) return false;  // an earlier single took its last digit
-            dirty |= place(s, d, b, 1u << i);
+            place(s, d, b, 1u << i, work);
         }
     }
     return true;
@@ -255,26 +270,22 @@ bool placeCellSingles(State& s, Dirty& dirty) {
 // Runs the rules to a standstill.  Cheap rules run to a standstill before the stack rule is tried
 // for every digit: running it after each change of a digit cost more than it saved (measured: about
 // a fifth slower on generated and on hard puzzles).
-bool propagate(State& s, Dirty dirty) {
-    // The digits changed since the stack rule last ran on them; the stack rule
-    // depends on the digit's own three words only.
-    auto unstacked = static_cast<std::uint32_t>(
-        (dirty | dirty >> kDirtyBand | dirty >> (2 * kDirtyBand)) & kNineBits);
+bool propagate(State& s, Work work) {
     for (;;) {
-        while (dirty != 0) {
-            const int word = std::countr_zero(dirty);
-            dirty &= dirty - 1;
+        while (work.dirty != 0) {
+            const int word = std::countr_zero(work.dirty);
+            work.dirty &= work.dirty - 1;
             const int b = word / kDirtyBand;
             const int d = word % kDirtyBand;
-            unstacked |= 1u << d;
+            work.unstacked |= 1u << d;
             if (!applyBandRule(s.cells[b][d])) return false;
-            placeRowSingles(s, d, b, dirty);
+            placeRowSingles(s, d, b, work);
         }
-        if (!placeCellSingles(s, dirty)) return false;
-        if (dirty != 0) continue;
-        if (!applyStackRules(s, unstacked, dirty)) return false;
-        if (dirty == 0) return true;
-        unstacked = 0;
+        work.solved = false;
+        if (!placeCellSingles(s, work)) return false;
+        if (work.dirty != 0 || work.solved) continue;
+        if (!applyStackRules(s, work)) return false;
+        if (work.dirty == 0) return true;
     }
 }
 
@@ -430,9 +441,12 @@ struct Search {
             result.decided = false;
             return;
         }
-        const Dirty dirty =
-            next == nullptr ? kAllWords : place(s, next->digit, next->band, 1u << next->bit);
-        if (!propagate(s, dirty)) return;
+        Work work{kAllWords, kNineBits};  // the start: no rule has run yet
+        if (next != nullptr) {
+            work = Work{};
+            place(s, next->digit, next->band, 1u << next->bit, work);
+        }
+        if (!propagate(s, work)) return;
         if ((s.unsolved[0] | s.unsolved[1] | s.unsolved[2]) == 0) {
             if (result.solutions++ == 0) result.first = solutionOf(s);
             return;
