@@ -29,7 +29,6 @@ constexpr int kDigits = 9;
 constexpr int kBandCells = 27;
 constexpr int kLineCells = 9;
 constexpr int kBoxWidth = 3;
-constexpr std::uint32_t kFullBand = (1u << kBandCells) - 1;
 constexpr std::uint32_t kNineBits = (1u << kLineCells) - 1;
 constexpr std::uint32_t kColumnInBand = 1u | 1u << 9 | 1u << 18;  // column 0, three rows
 constexpr int kPatterns = 512;
@@ -267,9 +266,10 @@ bool placeCellSingles(State& s, Work& work) {
     return true;
 }
 
-// Runs the rules to a standstill.  Cheap rules run to a standstill before the stack rule is tried
-// for every digit: running it after each change of a digit cost more than it saved (measured: about
-// a fifth slower on generated and on hard puzzles).
+// Runs the rules to a standstill.  The cheap rules come to rest before the
+// stack rule runs for the digits that changed: running it after each change of
+// a digit cost more than it saved (measured: about a fifth slower on generated
+// and on hard puzzles).
 bool propagate(State& s, Work work) {
     for (;;) {
         while (work.dirty != 0) {
