@@ -105,7 +105,7 @@ int keepOldAside(Pending& pending) {
     // Only a file or a link is replaced; the rename fails on anything else.
     if (!fs::is_regular_file(status) && !fs::is_symlink(status)) return 0;
     fs::path aside;
-    const int fd = createTemporaryBeside(pending.path, aside);
+    const int fd = createTemporaryBeside(pending.path, aside, TemporaryKind::keptAside);
     if (fd < 0) return errno;
     ::close(fd);
     fs::remove(aside, error);  // only the fresh name is wanted
@@ -156,15 +156,17 @@ std::string rollBack(std::vector<Pending>& pending) {
 // Renames every temporary file into place, or, after a failure or with an
 // interrupt waiting, leaves every file as it was.  SIGINT and SIGTERM wait
 // until the set is whole, old or new.
-WriteResult commitAll(std::vector<Pending>& pending) {
+WriteResult commitAll(std::vector<Pending>& pending, ReplaceStep replace) {
     WriteResult result{true, {}};
     whileInterruptsHeld([&] {
         for (Pending& file : pending) {
             int error = keepOldAside(file);
-            if (error == 0 && interruptWaiting()) error = EINTR;
-            if (error == 0 && replaceFile(file.temporary, file.path) != 0) error = errno;
-            if (error != 0) {
-                result = {false, failure(file.path, "cannot replace", error)};
+            const bool interrupted = error == 0 && interruptWaiting();
+            if (error == 0 && !interrupted && replace(file.temporary, file.path) != 0)
+                error = errno;
+            if (error != 0 || interrupted) {
+                result = {false, interrupted ? file.path.string() + ": not replaced: interrupted"
+                                             : failure(file.path, "cannot replace", error)};
                 const std::string report = rollBack(pending);
                 if (pending.size() > 1) result.error += report;
                 return;
@@ -187,7 +189,7 @@ WriteResult writeFileAtomically(const std::filesystem::path& path,
     return writeFilesTogether(std::span(&file, 1));
 }
 
-WriteResult writeFilesTogether(std::span<const FileToWrite> files) {
+WriteResult writeFilesTogether(std::span<const FileToWrite> files, ReplaceStep replace) {
     std::vector<Pending> pending(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (const WriteResult prepared = prepare(files[i], pending[i]); !prepared.ok) {
@@ -195,7 +197,7 @@ WriteResult writeFilesTogether(std::span<const FileToWrite> files) {
             return prepared;
         }
     }
-    return commitAll(pending);
+    return commitAll(pending, replace);
 }
 
 }  // namespace library

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "library/platform_file.h"
 #include "library/puzzle_record.h"
 
 namespace library {
@@ -46,7 +47,14 @@ struct FileToWrite {
 // waiting, the files already replaced are put back and the error says where
 // each file stands.  So the set is the old one or the new one; only a SIGKILL
 // or a power loss in the middle of the renames can leave a mixed set (and
-// hidden temporary files, which a later run removes).
-WriteResult writeFilesTogether(std::span<const FileToWrite> files);
+// hidden temporary files, which a later run removes).  Call it with SIGINT
+// and SIGTERM held (whileInterruptsHeld) to report an interrupted write
+// before the signal ends the program.
+//
+// `replace` renames each temporary file into place; tests hand in a step
+// that fails or is interrupted at a chosen file.
+using ReplaceStep = int (*)(const std::filesystem::path& from, const std::filesystem::path& to);
+WriteResult writeFilesTogether(std::span<const FileToWrite> files,
+                               ReplaceStep replace = replaceFile);
 
 }  // namespace library

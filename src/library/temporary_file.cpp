@@ -20,9 +20,15 @@ using NativeChar = std::filesystem::path::value_type;
 // The longest file name the usual file systems take: 255 bytes on Linux,
 // 255 UTF-16 units on Windows.
 constexpr std::size_t kLongestName = 255;
-// Every temporary name carries this word, which no name of a user's own file
-// beside a library is expected to share: only names with it are ever removed.
-constexpr std::string_view kMark = ".gridforge-tmp.";
+// Every temporary name carries one of these words, which no name of a user's
+// own file beside a library is expected to share: only names with one are
+// ever removed.  Both are as long, so a shortened NAME fits either.
+constexpr std::string_view kNewContentMark = ".gridforge-tmp.";
+constexpr std::string_view kKeptAsideMark = ".gridforge-old.";
+static_assert(kNewContentMark.size() == kKeptAsideMark.size());
+constexpr std::string_view markOf(TemporaryKind kind) {
+    return kind == TemporaryKind::keptAside ? kKeptAsideMark : kNewContentMark;
+}
 constexpr std::size_t kRandomPartLength = 6;
 constexpr std::string_view kRandomCharacters = "abcdefghijklmnopqrstuvwxyz0123456789";
 constexpr int kAttempts = 100;
@@ -44,9 +50,9 @@ bool continuesCharacter(NativeChar c) {
 
 // ".NAME.gridforge-tmp.", with NAME cut short (between characters) when the
 // whole temporary name would otherwise be longer than a file name may be.
-NativeString prefixOf(const std::filesystem::path& target) {
+NativeString prefixOf(const std::filesystem::path& target, TemporaryKind kind) {
     NativeString name = target.filename().native();
-    constexpr std::size_t kRoom = kLongestName - 1 - kMark.size() - kRandomPartLength;
+    constexpr std::size_t kRoom = kLongestName - 1 - kNewContentMark.size() - kRandomPartLength;
     if (name.size() > kRoom) {
         std::size_t cut = kRoom;
         while (cut > 0 && continuesCharacter(name[cut])) --cut;
@@ -54,7 +60,7 @@ NativeString prefixOf(const std::filesystem::path& target) {
     }
     NativeString prefix(1, NativeChar('.'));
     prefix += name;
-    prefix += native(kMark);
+    prefix += native(markOf(kind));
     return prefix;
 }
 
@@ -64,11 +70,12 @@ std::filesystem::path directoryOf(const std::filesystem::path& target) {
 
 }  // namespace
 
-int createTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& created) {
+int createTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& created,
+                          TemporaryKind kind) {
     std::random_device entropy;  // only for a fresh name; nothing to reproduce
     std::uniform_int_distribution<std::size_t> pick(0, kRandomCharacters.size() - 1);
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        NativeString name = prefixOf(target);
+        NativeString name = prefixOf(target, kind);
         for (std::size_t i = 0; i < kRandomPartLength; ++i)
             name += NativeChar(kRandomCharacters[pick(entropy)]);
         created = directoryOf(target) / name;
@@ -91,9 +98,9 @@ void removeTemporary(const std::filesystem::path& created) {
     });
 }
 
-bool isTemporaryNameOf(const std::filesystem::path& name, const std::filesystem::path& target) {
-    const NativeString prefix = prefixOf(target);
-    const NativeString& text = name.native();
+namespace {
+
+bool hasTemporaryName(const NativeString& text, const NativeString& prefix) {
     if (text.size() != prefix.size() + kRandomPartLength || !text.starts_with(prefix)) {
         return false;
     }
@@ -104,17 +111,38 @@ bool isTemporaryNameOf(const std::filesystem::path& name, const std::filesystem:
                        });
 }
 
-void removeStaleTemporaries(const std::filesystem::path& target,
-                            std::filesystem::file_time_type before) {
+}  // namespace
+
+std::optional<TemporaryKind> temporaryKindOf(const std::filesystem::path& name,
+                                             const std::filesystem::path& target) {
+    for (const TemporaryKind kind : {TemporaryKind::newContent, TemporaryKind::keptAside}) {
+        if (hasTemporaryName(name.native(), prefixOf(target, kind))) return kind;
+    }
+    return std::nullopt;
+}
+
+std::vector<Leftover> findLeftovers(const std::filesystem::path& target,
+                                    std::filesystem::file_time_type before) {
+    std::vector<Leftover> found;
     std::error_code error;
     std::filesystem::directory_iterator entries(directoryOf(target), error);
     for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
         const auto& entry = *entries;
-        if (!isTemporaryNameOf(entry.path().filename(), target)) continue;
+        const auto kind = temporaryKindOf(entry.path().filename(), target);
+        if (!kind) continue;
         std::error_code entryError;
         if (entry.is_symlink(entryError) || !entry.is_regular_file(entryError)) continue;
         const auto written = entry.last_write_time(entryError);
-        if (!entryError && written < before) std::filesystem::remove(entry.path(), entryError);
+        if (!entryError && written < before) found.push_back({entry.path(), *kind});
+    }
+    return found;
+}
+
+void removeStaleTemporaries(const std::filesystem::path& target,
+                            std::filesystem::file_time_type before) {
+    for (const Leftover& leftover : findLeftovers(target, before)) {
+        std::error_code ignored;
+        std::filesystem::remove(leftover.path, ignored);
     }
 }
 

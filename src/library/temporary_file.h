@@ -1,25 +1,43 @@
 // Hidden temporary files beside a file about to be replaced:
-// ".NAME.gridforge-tmp.XXXXXX" in the same directory, so the final rename
-// stays within one file system.  A NAME too long for that is cut short.
+// ".NAME.gridforge-tmp.XXXXXX" for the new content and
+// ".NAME.gridforge-old.XXXXXX" for the old file kept aside until a set is in
+// place, in the same directory, so that renames stay within one file system.
+// A NAME too long for that is cut short.
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 namespace library {
 
+enum class TemporaryKind { newContent, keptAside };
+
 // Creates a new empty temporary file beside `target`, open for writing and
 // listed for removal on an interrupt; its descriptor, or -1 with errno set.
-int createTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& created);
+int createTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& created,
+                          TemporaryKind kind = TemporaryKind::newContent);
 
 // Removes a temporary file that will not be renamed into place.
 void removeTemporary(const std::filesystem::path& created);
 
-// Whether the file name `name` is one of the temporary names
-// createTemporaryBeside gives for `target`.
-bool isTemporaryNameOf(const std::filesystem::path& name, const std::filesystem::path& target);
+// Which kind of temporary file of `target` the file name `name` is, if it is
+// one of the names createTemporaryBeside gives.
+std::optional<TemporaryKind> temporaryKindOf(const std::filesystem::path& name,
+                                             const std::filesystem::path& target);
 
-// Removes temporary files of `target` last written before `before`: what an
-// interrupted earlier run left.  Younger ones may belong to a run writing now.
+// A temporary file of `target` that an interrupted run left behind.
+struct Leftover {
+    std::filesystem::path path;
+    TemporaryKind kind;
+};
+
+// The temporary files of `target` (regular files, not links) last written
+// before `before`.  Younger ones may belong to a run writing now.
+std::vector<Leftover> findLeftovers(const std::filesystem::path& target,
+                                    std::filesystem::file_time_type before);
+
+// Removes what findLeftovers finds.
 void removeStaleTemporaries(const std::filesystem::path& target,
                             std::filesystem::file_time_type before);
 

@@ -111,6 +111,34 @@ for file in makkelijk.sdb gemiddeld.sdb moeilijk.sdb expert.sdb; do
 done
 [ $all_ok = yes ] && pass "all-levels killed inside the third file"
 
+# --all: SIGTERM or SIGINT right after gemiddeld.sdb is renamed into place.
+# The two files already replaced get their old version back, the message says
+# so file by file, and only then does the signal end the run, leaving nothing
+# else behind (no temporary file, no lock file).
+interrupted_all_case() {
+  local name=$1 fault=$2 expected_status=$3
+  local dir="$work/$name"
+  mkdir -p "$dir"
+  cp "$work/all-old"/*.sdb "$dir/"
+  (SUDOKU_FAULT=$fault SUDOKU_FAULT_FILE=gemiddeld.sdb LD_PRELOAD=$shim \
+    exec "$gridforge" generate --all --count 5 --seed 2 --quiet --dir "$dir" >/dev/null 2>"$dir.err")
+  local status=$?
+  [ $status -eq "$expected_status" ] || { fail "$name: expected exit $expected_status, got $status"; return; }
+  local file line left
+  for file in makkelijk.sdb gemiddeld.sdb moeilijk.sdb expert.sdb; do
+    cmp -s "$dir/$file" "$work/all-old/$file" || { fail "$name: $file is not the old one"; return; }
+  done
+  for line in "makkelijk.sdb: the old file is back" "gemiddeld.sdb: the old file is back" \
+              "moeilijk.sdb: unchanged" "expert.sdb: unchanged"; do
+    grep -qF "  $line" "$dir.err" || { fail "$name: no line '$line' in: $(cat "$dir.err")"; return; }
+  done
+  left=$(ls -A "$dir" | LC_ALL=C sort | tr '\n' ' ')
+  [ "$left" = "expert.sdb gemiddeld.sdb makkelijk.sdb moeilijk.sdb " ] || { fail "$name: left behind: $left"; return; }
+  pass "$name"
+}
+interrupted_all_case all-levels-sigterm-between-renames term-after-rename 143
+interrupted_all_case all-levels-sigint-between-renames int-after-rename 130
+
 # Kills at arbitrary moments of a longer run, the write included.
 reference="$work/long.sdb"
 "$gridforge" generate --level 4 --count 400 --seed 3 --jobs 2 --quiet --out "$reference" >/dev/null

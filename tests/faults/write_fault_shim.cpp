@@ -6,6 +6,8 @@
 //   disk-full           half of the first block is written, then ENOSPC
 //   term-in-write       SIGTERM after half of the first block, as kill-in-write
 //   int-in-write        SIGINT likewise (Ctrl+C)
+//   term-after-rename   SIGTERM right after the first rename into place
+//   int-after-rename    SIGINT likewise
 // SUDOKU_FAULT_FILE names the library file (e.g. out.sdb); other files are left alone.
 #include <dlfcn.h>
 #include <signal.h>
@@ -83,5 +85,11 @@ extern "C" int rename(const char* from, const char* to) {
     if (ours && faultIs("kill-before-rename")) killSelf();
     const int result = realRename(from, to);
     if (ours && faultIs("kill-after-rename")) killSelf();
+    // Only once: putting the old file back renames onto the same name.
+    static bool interrupted = false;
+    if (ours && !interrupted && (faultIs("term-after-rename") || faultIs("int-after-rename"))) {
+        interrupted = true;
+        killSelf(faultIs("term-after-rename") ? SIGTERM : SIGINT);
+    }
     return result;
 }

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "generator.h"
+#include "library/directory_lock.h"
 #include "puzzle_text.h"
 #include "support/temp_directory.h"
 #include "test_grids.h"
@@ -184,6 +185,42 @@ TEST(GenerateCommand, PrintsTheSeedItChose) {
                                      (dir.path() / "easy.sdb").string()});
     EXPECT_EQ(run.status, kExitOk);
     EXPECT_TRUE(run.out.starts_with("seed ")) << run.out;
+}
+
+// While another run holds the directory, a second one refuses at once and
+// writes nothing there.
+TEST(GenerateCommand, RefusesADirectoryAnotherRunIsWriting) {
+    TempDirectory dir;
+    const library::DirectoryLock otherRun(dir.path());
+    ASSERT_EQ(otherRun.state(), library::DirectoryLock::State::held);
+    const CliResult run = gridforge(
+        {"generate", "--all", "--count", "1", "--dir", dir.path().string(), "--seed", "1"});
+    EXPECT_EQ(run.status, kExitProblem);
+    EXPECT_TRUE(contains(run.err, dir.path().string() + ": another gridforge run is writing"))
+        << run.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "makkelijk.sdb"));
+}
+
+// The files a killed run left are named, each with what it is and that it is
+// removed; a user's file that merely looks alike stays.
+TEST(GenerateCommand, SaysWhatAnInterruptedRunLeftAndRemovesIt) {
+    TempDirectory dir;
+    const auto temporary = dir.write(".expert.sdb.gridforge-tmp.ab12cd", {1});
+    const auto keptAside = dir.write(".makkelijk.sdb.gridforge-old.x9y8z7", {2});
+    const auto users = dir.write(".expert.sdb.backup", {3});
+    const CliResult run = gridforge(
+        {"generate", "--all", "--count", "1", "--dir", dir.path().string(), "--seed", "1"});
+    ASSERT_EQ(run.status, kExitOk) << run.err;
+    EXPECT_TRUE(contains(run.err, "found " + temporary.string() +
+                                      ", a temporary file of an interrupted run: removed\n"))
+        << run.err;
+    EXPECT_TRUE(contains(run.err, "found " + keptAside.string() +
+                                      ", the old makkelijk.sdb kept aside by a run killed"))
+        << run.err;
+    EXPECT_FALSE(contains(run.err, users.string())) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+    EXPECT_FALSE(std::filesystem::exists(keptAside));
+    EXPECT_TRUE(std::filesystem::exists(users));
 }
 
 TEST(GenerateCommand, RefusesAnUnwritablePlaceBeforeGenerating) {

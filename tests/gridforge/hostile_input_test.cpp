@@ -205,6 +205,7 @@ TEST(GenerateCommand, RefusesAnUnusableOutputBeforeGenerating) {
         {"--level", "1", "--out", directory},
         {"--level", "1", "--out", directory + "/"},
         {"--level", "1", "--out="},
+        {"--level", "1", "--out", directory + "/.gridforge.lock"},
         {"--all", "--dir", directory},  // moeilijk.sdb is a directory
     };
     std::filesystem::create_directory(dir.path() / "moeilijk.sdb");

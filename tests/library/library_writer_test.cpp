@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <signal.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "library/interrupt_cleanup.h"
 #include "library/library_reader.h"
 #include "support/temp_directory.h"
 
@@ -87,6 +92,8 @@ TEST(WriteFileAtomically, RemovesOnlyStaleTemporaryFilesOfItsOwnTarget) {
     const Leftover leftovers[] = {
         {".out.sdb.gridforge-tmp.ab12cd", anHourAgo, true},
         {".out.sdb.gridforge-tmp.x9y8z7", anHourAgo, true},
+        {".out.sdb.gridforge-old.ab12cd", anHourAgo, true},
+        {".out.sdb.gridforge-bak.ab12cd", anHourAgo, false},
         {".out.sdb.gridforge-tmp.xy34zw", inAnHour, false},
         {".other.sdb.gridforge-tmp.ab12cd", anHourAgo, false},
         {".out.sdb.gridforge-tmp.ab12cde", anHourAgo, false},
@@ -171,5 +178,68 @@ TEST(WriteFilesTogether, AFailedRenamePutsTheOldSetBack) {
     EXPECT_EQ(contentOf(easy), (std::vector<std::uint8_t>{1, 2, 3}));
     EXPECT_EQ(contentOf(expert), (std::vector<std::uint8_t>{4}));
 }
+
+#ifndef _WIN32  // SIGINT and SIGTERM are POSIX signals
+// The signal an interrupted rename step raises, as a Ctrl+C or a kill at the
+// moment gemiddeld.sdb has just been replaced would.
+int gInterruptToRaise = 0;
+
+int replaceThenInterrupt(const std::filesystem::path& from, const std::filesystem::path& to) {
+    const int result = library::replaceFile(from, to);
+    if (to.filename() == "gemiddeld.sdb") ::raise(gInterruptToRaise);
+    return result;
+}
+
+extern "C" void ignoreSignal(int) {}
+
+// An interrupt between two renames puts back the files already replaced,
+// says where each file stands, and is left waiting for the caller, who ends
+// the program with it once the message is out.
+TEST(WriteFilesTogether, AnInterruptDuringTheRenamesPutsTheOldSetBack) {
+    for (const int interrupt : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(interrupt);
+        // Caught (and then taken back unhandled), so that a test runner that
+        // ignores the signal does not discard it.
+        struct sigaction catching {};
+        struct sigaction previous {};
+        catching.sa_handler = ignoreSignal;
+        ::sigaction(interrupt, &catching, &previous);
+
+        TempDirectory dir;
+        const auto easy = dir.write("makkelijk.sdb", {1});
+        const auto medium = dir.write("gemiddeld.sdb", {2});
+        const auto hard = dir.write("moeilijk.sdb", {3});
+        const std::vector<std::uint8_t> bytes = {9, 9};
+        const std::vector<library::FileToWrite> files = {
+            {easy, bytes}, {medium, bytes}, {hard, bytes}, {dir.path() / "expert.sdb", bytes}};
+        gInterruptToRaise = interrupt;
+        library::WriteResult result;
+        bool stillWaiting = false;
+        library::whileInterruptsHeld([&] {
+            result = library::writeFilesTogether(files, replaceThenInterrupt);
+            stillWaiting = library::interruptWaiting();
+            sigset_t waiting;
+            sigemptyset(&waiting);
+            sigaddset(&waiting, interrupt);
+            const timespec noWait{};
+            ::sigtimedwait(&waiting, nullptr, &noWait);
+        });
+        ::sigaction(interrupt, &previous, nullptr);
+
+        EXPECT_FALSE(result.ok);
+        EXPECT_TRUE(stillWaiting);
+        for (const char* part :
+             {"moeilijk.sdb: not replaced: interrupted", "\n  makkelijk.sdb: the old file is back",
+              "\n  gemiddeld.sdb: the old file is back", "\n  moeilijk.sdb: unchanged",
+              "\n  expert.sdb: unchanged"}) {
+            EXPECT_NE(result.error.find(part), std::string::npos) << part << " in " << result.error;
+        }
+        EXPECT_EQ(contentOf(easy), std::vector<std::uint8_t>{1});
+        EXPECT_EQ(contentOf(medium), std::vector<std::uint8_t>{2});
+        EXPECT_EQ(contentOf(hard), std::vector<std::uint8_t>{3});
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3);
+    }
+}
+#endif
 
 }  // namespace

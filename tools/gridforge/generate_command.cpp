@@ -11,9 +11,11 @@
 #include "commands.h"
 #include "core/level.h"
 #include "generator.h"
+#include "library/interrupt_cleanup.h"
 #include "library/library_writer.h"
 #include "options.h"
 #include "output_check.h"
+#include "output_directory.h"
 #include "progress_line.h"
 #include "puzzle_text.h"
 
@@ -38,7 +40,9 @@ constexpr std::string_view kGenerateClosing =
     R"(A file is written whole to a temporary file beside it and then renamed into
 place, so an interrupted run leaves the old file or none, never a partial one.
 With --all a failed rename, SIGINT or SIGTERM puts back the files already
-replaced; only SIGKILL or a power loss can leave files of two sets.
+replaced; only SIGKILL or a power loss can leave files of two sets, and the
+next run names and removes the files such a run left.  A run locks the output
+directory until its files are in place: a second run there refuses at once.
 
 Exit status: 0 written; 1 a file could not be written; 2 the command line was
 wrong.
@@ -147,6 +151,16 @@ std::string readTargets(const ParsedArguments& parsed, std::vector<Target>& targ
     return {};
 }
 
+fs::path directoryOf(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+std::vector<fs::path> pathsOf(const std::vector<Target>& targets) {
+    std::vector<fs::path> paths;
+    for (const Target& target : targets) paths.push_back(target.path);
+    return paths;
+}
+
 // Every output path checked before generating; an error message or empty.
 std::string checkOutputs(const ParsedArguments& parsed, const std::vector<Target>& targets) {
     // "--dir ''" would otherwise write into the current directory.
@@ -190,6 +204,14 @@ int runGenerate(std::span<const std::string> args, Console& console) {
         console.err << "gridforge generate: " << error << "\n";
         return kExitProblem;
     }
+    // Held until every file is written, so that two runs never mix their files.
+    std::string lockError;
+    const auto lock = lockOutputDirectory(directoryOf(targets.front().path), lockError);
+    if (!lock) {
+        console.err << "gridforge generate: " << lockError << "\n";
+        return kExitProblem;
+    }
+    clearLeftovers(pathsOf(targets), console.err);
     if (run.randomSeed) console.out << "seed " << run.seed << "\n" << std::flush;
     // Every level is generated before any file is written, and the files are
     // written together, so a failure leaves the old set rather than a mixed one.
@@ -204,10 +226,15 @@ int runGenerate(std::span<const std::string> args, Console& console) {
     std::vector<library::FileToWrite> files;
     for (std::size_t i = 0; i < targets.size(); ++i)
         files.push_back({targets[i].path, contents[i]});
-    if (const auto written = library::writeFilesTogether(files); !written.ok) {
-        console.err << "gridforge generate: " << written.error << "\n";
-        return kExitProblem;
-    }
+    // An interrupt during the renames ends the program only once the
+    // message says where each file stands.
+    library::WriteResult written;
+    library::whileInterruptsHeld([&] {
+        written = library::writeFilesTogether(files);
+        if (!written.ok)
+            console.err << "gridforge generate: " << written.error << "\n" << std::flush;
+    });
+    if (!written.ok) return kExitProblem;
     for (std::size_t i = 0; i < targets.size(); ++i) {
         console.out << "wrote " << targets[i].path.string() << ": " << counts[i] << " "
                     << levelName(targets[i].level) << " puzzles\n";

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "library/directory_lock.h"
 #include "library/temporary_file.h"
 
 namespace gridforge {
@@ -26,6 +27,9 @@ std::string checkName(const fs::path& file) {
     if (file.filename().native().size() > kLongestName) {
         return file.string() + ": the file name is too long (at most " +
                std::to_string(kLongestName) + " characters)";
+    }
+    if (file.filename() == library::kDirectoryLockName) {
+        return file.string() + ": is the name of gridforge's lock file";
     }
 #ifdef _WIN32
     if (isWindowsDeviceName(file.filename())) {

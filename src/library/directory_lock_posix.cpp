@@ -1,0 +1,67 @@
+// The output directory lock on Linux: flock on a file that is removed again
+// when the lock is let go.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "library/directory_lock.h"
+#include "library/interrupt_cleanup.h"
+
+namespace library {
+namespace {
+
+// Whether the locked descriptor is still the file at `path`: a holder that
+// lets go removes the file first, so a lock taken on the removed file is no
+// lock on the directory.
+bool stillThere(int fd, const std::filesystem::path& path) {
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+constexpr int kAttempts = 100;
+
+}  // namespace
+
+DirectoryLock::DirectoryLock(const std::filesystem::path& directory)
+    : file_(directory / kDirectoryLockName) {
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const int fd =
+            ::open(file_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0644);
+        if (fd < 0) {
+            error_ = errno;
+            return;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            error_ = errno;
+            ::close(fd);
+            if (error_ == EWOULDBLOCK) state_ = State::heldElsewhere;
+            return;
+        }
+        if (stillThere(fd, file_)) {
+            handle_ = fd;
+            state_ = State::held;
+            // SIGINT and SIGTERM remove the lock file as they do temporary files.
+            whileInterruptsHeld([&] { listForRemovalOnInterrupt(file_); });
+            return;
+        }
+        ::close(fd);
+    }
+    error_ = EAGAIN;
+}
+
+DirectoryLock::~DirectoryLock() {
+    if (state_ != State::held) return;
+    // Removed before it is let go, so that nobody locks a file on its way out.
+    whileInterruptsHeld([&] {
+        ::unlink(file_.c_str());
+        unlistForRemovalOnInterrupt(file_);
+    });
+    ::close(static_cast<int>(handle_));
+}
+
+}  // namespace library
