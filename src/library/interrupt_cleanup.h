@@ -1,5 +1,6 @@
-// The temporary files a SIGINT or SIGTERM removes before the program dies of
-// it, so an interrupted write leaves nothing beside the library it was writing.
+// The temporary files an interrupt removes before the program ends of it, so
+// an interrupted write leaves nothing beside the library it was writing: SIGINT
+// or SIGTERM on Linux, Ctrl+C, Ctrl+Break or a closed console on Windows.
 #pragma once
 
 #include <filesystem>
@@ -7,18 +8,25 @@
 
 namespace library {
 
-// From now on SIGINT and SIGTERM remove the listed files first.  A signal that
+// From now on an interrupt removes the listed files first.  A signal that
 // whoever started the program ignores (nohup, a background job) stays ignored.
-// On Windows this does nothing; there a later run removes what is left.
 void removeListedFilesOnInterrupt();
 
-// Runs `step` with SIGINT and SIGTERM held back, so that a file it creates,
-// renames or removes and that file's place on the list change together.
+// Runs `step` with interrupts held back, so that a file it creates, renames
+// or removes and that file's place on the list change together.  An
+// interrupt that comes meanwhile ends the program once the outermost held
+// step is done.
 void whileInterruptsHeld(const std::function<void()>& step);
 
-// Whether a SIGINT or SIGTERM is held back, waiting; call it inside
-// whileInterruptsHeld.  Always false on Windows.
+// Whether an interrupt is held back, waiting; call it inside whileInterruptsHeld.
 bool interruptWaiting();
+
+#ifdef _WIN32
+// What Windows runs, on a thread of its own, for Ctrl+C, Ctrl+Break or a
+// closed console once removeListedFilesOnInterrupt has set it up; a test can
+// call it the same way where no console event can be raised.
+int __stdcall onConsoleControl(unsigned long event);
+#endif
 
 // Puts a file on the list, or takes it off.  Call them inside whileInterruptsHeld.
 void listForRemovalOnInterrupt(const std::filesystem::path& path);
