@@ -6,12 +6,14 @@
 #   show-claims    show of a 180-byte file whose header claims 2^31-1 records
 #   solve-deep     solve of a grid whose givens contradict each other deep down
 #   check-deep     check of a 180-byte library holding that grid
-#   check-distinct check of a million distinct records (164 MB): the repeat
-#                  finder's table is what grows with the file
+#   check-distinct-1m  check of a million distinct records (164 MB), and
+#   check-distinct-4m  of four million (656 MB): the repeat finder is what
+#                      would grow with the file
 #
 #   bench/hostile_inputs.sh [GRIDFORGE]
 #
-# GRIDFORGE defaults to build/bin/gridforge.  Every command runs with its
+# GRIDFORGE defaults to build/bin/gridforge; CASES (a regular expression,
+# e.g. 'check-distinct.*') picks some of the cases.  Every command runs with its
 # address space capped (MEMORY_LIMIT_KB, default 2 GiB) and its time capped
 # (TIME_LIMIT, default 600 seconds), so a program without bounds of its own
 # stops there instead of taking the machine.  Run it by hand; it is no test.
@@ -44,22 +46,27 @@ truncate -s $((16 + sparse_count * 164)) "$scratch/sparse.sdb"
 { header 1 2147483647; deep_record; } >"$scratch/claims.sdb"
 { header 4 1; deep_record; } >"$scratch/deep.sdb"
 echo "$deep" >"$scratch/deep.txt"
-# A million records told apart by their first givens, bytes above 9 so that
-# check stops at the digits and the table is what is measured.
-python3 -c '
+# distinct_library N: N records told apart by their first givens, bytes above
+# 9 so that check stops at the digits and the repeat finder is what is measured.
+distinct_library() {
+  python3 -c '
 import struct, sys
-n = 1000000
+n = int(sys.argv[1])
 solution = bytes((r * 3 + r // 3 + c) % 9 + 1 for r in range(9) for c in range(9))
 tail = bytes(77) + solution + bytes([0, 1])
 out = sys.stdout.buffer
 out.write(b"SDKU" + struct.pack("<BBhiI", 1, 1, 164, n, 0))
 for i in range(n):
     out.write(bytes([10 + i % 246, 10 + i // 246 % 246, 10 + i // 60516 % 246, 10]) + tail)
-' >"$scratch/distinct.sdb"
+' "$1"
+}
+distinct_library 1000000 >"$scratch/distinct-1m.sdb"
+distinct_library 4000000 >"$scratch/distinct-4m.sdb"
 
 measure() {
   local name=$1
   shift
+  [[ $name =~ ^(${CASES:-.*})$ ]] || return 0
   local report="$scratch/$name.time"
   (ulimit -v "$memory_limit"; exec timeout "$time_limit" /usr/bin/time -v "$@") \
     >"$scratch/$name.out" 2>"$report"
@@ -67,7 +74,7 @@ measure() {
   local wall rss
   wall=$(sed -n 's/.*Elapsed (wall clock) time.*: //p' "$report")
   rss=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$report")
-  printf '%-13s exit %-3s wall %-9s peak RSS %8s KB  %s\n' "$name" "$status" "${wall:-?}" \
+  printf '%-17s exit %-3s wall %-9s peak RSS %8s KB  %s\n' "$name" "$status" "${wall:-?}" \
     "${rss:-?}" "$(grep -m1 -v -e '^\s' -e 'Command' "$report" | head -c 100)"
 }
 
@@ -75,4 +82,5 @@ measure check-sparse "$gridforge" check "$scratch/sparse.sdb"
 measure show-claims "$gridforge" show "$scratch/claims.sdb"
 measure solve-deep "$gridforge" solve "$scratch/deep.txt"
 measure check-deep "$gridforge" check "$scratch/deep.sdb"
-measure check-distinct "$gridforge" check "$scratch/distinct.sdb"
+measure check-distinct-1m "$gridforge" check "$scratch/distinct-1m.sdb"
+measure check-distinct-4m "$gridforge" check "$scratch/distinct-4m.sdb"

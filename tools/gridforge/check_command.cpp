@@ -21,9 +21,11 @@ count, and every record: digits in range, a solution that is a valid grid,
 givens that agree with it, exactly one solution, givenCount, hardestTechnique
 against a fresh rating with the technique ladder, the technique's level
 against the file's level, and no two records with the same givens.  Prints a
-summary per file and the first problems found.  Records are read in batches;
-what grows with the file is the repeat finder's table, about 43 bytes per
-distinct record (some 43 MB for a million records).
+summary per file and the first problems found.  Records are read in batches,
+and repeats are found by sorting a fingerprint of each record: in memory up to
+half a million records, beyond that in runs on a temporary file (16 bytes a
+record, at most twice that) merged back, so memory stays within about 20 MB
+for a file of any size.
 )";
 
 constexpr std::string_view kCheckClosing =

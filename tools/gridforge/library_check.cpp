@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
-#include <unordered_map>
 
 #include "core/level.h"
 #include "library/library_reader.h"
@@ -13,12 +12,12 @@
 #include "rater/grid_tables.h"
 #include "rater/ladder.h"
 #include "rating.h"
+#include "record_batches.h"
+#include "repeat_finder.h"
 #include "solver.h"
 
 namespace gridforge {
 namespace {
-
-using Givens = std::array<std::uint8_t, kCells>;
 
 constexpr int kMaxDigit = 9;
 
@@ -106,55 +105,6 @@ void checkFileSize(const std::filesystem::path& path, LibraryCheck& check) {
     }
 }
 
-constexpr std::int64_t kBatchRecords = 4096;
-
-// Records seen so far by a fingerprint of their givens: eight bytes of key
-// per distinct record instead of the givens themselves.  A fingerprint seen
-// before is confirmed against the earlier record's givens read back from the
-// file, so two different records never count as repeats.
-class RepeatFinder {
-  public:
-    explicit RepeatFinder(std::FILE* file) : file_(file) {}
-
-    // The index of an earlier record with the same givens, or -1.
-    std::int64_t earlierWith(const Givens& givens, std::int64_t index) {
-        const auto [entry, added] = firstWith_.emplace(fingerprint(givens), index);
-        if (added) return -1;
-        const std::int64_t earlier = entry->second;
-        return givensOf(earlier) == givens ? earlier : -1;
-    }
-
-  private:
-    // FNV-1a over eight bytes at a time, with the high bits folded down after
-    // each word so that every byte reaches the whole key.
-    static std::uint64_t fingerprint(const Givens& givens) {
-        std::uint64_t hash = 14695981039346656037ull;
-        for (std::size_t at = 0; at < givens.size(); at += sizeof(std::uint64_t)) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, givens.data() + at, std::min(sizeof word, givens.size() - at));
-            hash = (hash ^ word) * 1099511628211ull;
-            hash ^= hash >> 32;
-        }
-        return hash;
-    }
-
-    // Reads the givens of an earlier record, which moves the file's read
-    // position; the last one read is kept, as a file of copies asks for the
-    // same again.
-    const Givens& givensOf(std::int64_t index) {
-        if (index == cachedIndex_) return cached_;
-        library::PuzzleRecord record;
-        cached_ = library::readPuzzleRecord(file_, index, record) ? record.givens : Givens{};
-        cachedIndex_ = index;
-        return cached_;
-    }
-
-    std::FILE* file_;
-    std::unordered_map<std::uint64_t, std::int64_t> firstWith_;
-    std::int64_t cachedIndex_ = -1;
-    Givens cached_{};
-};
-
 void checkRecord(const library::PuzzleRecord& record, std::int64_t index, RepeatFinder& repeats,
                  LibraryCheck& check) {
     const std::string prefix = "record " + std::to_string(index) + ": ";
@@ -168,26 +118,18 @@ void checkRecord(const library::PuzzleRecord& record, std::int64_t index, Repeat
 }
 
 // Every record's own problems, and records whose givens repeat an earlier one.
-// Records are read a batch at a time, which bounds memory just the same; each
-// batch seeks to its own place, as looking up a repeat reads elsewhere.
 void checkRecords(std::FILE* file, LibraryCheck& check) {
-    RepeatFinder repeats(file);
-    std::vector<library::PuzzleRecord> batch(kBatchRecords);
-    std::int64_t index = 0;
-    while (index < check.recordCount) {
-        const auto wanted = static_cast<std::size_t>(
-            std::min<std::int64_t>(check.recordCount - index, kBatchRecords));
-        if (!library::seekTo(file, library::kHeaderSize + index * library::kRecordSize)) break;
-        const std::size_t got = std::fread(batch.data(), sizeof batch[0], wanted, file);
-        for (std::size_t k = 0; k < got; ++k, ++index) checkRecord(batch[k], index, repeats, check);
-        if (got < wanted) break;
-    }
-    check.recordsRead = index;
-    if (index < check.recordCount) {
-        check.addProblem("records " + std::to_string(index) + ".." +
+    RepeatFinder repeats(file, check.recordCount);
+    const std::int64_t read = forEachRecord(
+        file, check.recordCount, [&](const library::PuzzleRecord& record, std::int64_t index) {
+            checkRecord(record, index, repeats, check);
+        });
+    check.recordsRead = read;
+    if (read < check.recordCount) {
+        check.addProblem("records " + std::to_string(read) + ".." +
                          std::to_string(check.recordCount - 1) +
                          " are missing: the header claims " + std::to_string(check.recordCount) +
-                         " records, the file holds " + std::to_string(index));
+                         " records, the file holds " + std::to_string(read));
     }
 }
 

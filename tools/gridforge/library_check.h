@@ -30,8 +30,9 @@ struct LibraryCheck {
 // Checks the header, the file size against the record count, every record
 // present (recordProblems), and that no two records have the same givens; a
 // record that repeats an earlier one is reported as such and not checked
-// again.  Records are read one at a time; besides a fingerprint of each
-// record's givens nothing grows with the size of the file.  Warns when the
+// again.  Records are read a batch at a time and repeats found by a sort that
+// spills to a temporary file (RepeatFinder), so memory is bounded whatever the
+// size of the file.  Warns when the
 // file has the name of another level's library.
 LibraryCheck checkLibrary(const std::filesystem::path& path);
 

@@ -1,0 +1,69 @@
+// Sorting more pairs of numbers than memory should hold: runs of a fixed
+// size are sorted in memory and, once there is more than one, written to a
+// temporary file and merged back in order.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace gridforge {
+
+// Ordered by key, then by value.
+struct SortEntry {
+    std::uint64_t key = 0;
+    std::int64_t value = 0;
+    friend auto operator<=>(const SortEntry&, const SortEntry&) = default;
+};
+
+// Add every entry, then take them back in order with next().  Memory stays
+// within kRunEntries entries while adding and kReadEntries per run while
+// merging; 2^31 entries, the most a library file can count, make 4096 runs,
+// so a sort never takes much more than 8 MiB.  When no temporary file can be
+// made, the entries stay in memory.
+class SpilledSort {
+  public:
+    static constexpr std::size_t kRunEntries = std::size_t{1} << 19;  // 8 MiB
+    static constexpr std::size_t kReadEntries = 128;                  // 2 KiB per run
+
+    explicit SpilledSort(std::size_t runEntries = kRunEntries);
+    SpilledSort(const SpilledSort&) = delete;
+    SpilledSort& operator=(const SpilledSort&) = delete;
+
+    void add(const SortEntry& entry);
+    // The next entry in order; false when there is none left.  The first
+    // call ends the adding.
+    bool next(SortEntry& entry);
+    // How many runs went to the temporary file.
+    std::size_t spilledRuns() const { return runs_.size(); }
+
+  private:
+    struct Run {
+        std::int64_t nextEntry = 0;  // in the temporary file
+        std::int64_t endEntry = 0;
+        std::vector<SortEntry> read;
+        std::size_t at = 0;
+    };
+    struct FileCloser {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+
+    bool spill();
+    void startMerging();
+    bool refill(Run& run);
+    // Whether run a's current entry comes after run b's: the merge heap's order.
+    bool runAfter(std::size_t a, std::size_t b) const;
+
+    std::size_t runEntries_;
+    std::vector<SortEntry> buffer_;
+    std::unique_ptr<std::FILE, FileCloser> file_;
+    bool inMemory_ = false;  // no temporary file could be had
+    std::int64_t spilledEntries_ = 0;
+    std::vector<Run> runs_;
+    std::vector<std::size_t> heap_;  // runs by their current entry, smallest first
+    bool merging_ = false;
+    std::size_t bufferAt_ = 0;  // when everything fitted in memory
+};
+
+}  // namespace gridforge
