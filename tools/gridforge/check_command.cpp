@@ -24,7 +24,7 @@ against the file's level, and no two records with the same givens.  Prints a
 summary per file and the first problems found.  Records are read in batches,
 and repeats are found by sorting a fingerprint of each record: in memory up to
 half a million records, beyond that in runs on a temporary file (16 bytes a
-record, at most twice that) merged back, so memory stays within about 20 MB
+record, at most twice that) merged back, so memory stays within about 25 MB
 for a file of any size.
 )";
 

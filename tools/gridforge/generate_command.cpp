@@ -43,6 +43,7 @@ With --all a failed rename, SIGINT or SIGTERM puts back the files already
 replaced; only SIGKILL or a power loss can leave files of two sets, and the
 next run names and removes the files such a run left.  A run locks the output
 directory until its files are in place: a second run there refuses at once.
+On Windows, Ctrl+C, Ctrl+Break and closing the console act as SIGINT does.
 
 Exit status: 0 written; 1 a file could not be written; 2 the command line was
 wrong.

@@ -11,6 +11,9 @@ SpilledSort::SpilledSort(std::size_t runEntries)
     : runEntries_(std::max<std::size_t>(runEntries, 1)) {}
 
 void SpilledSort::add(const SortEntry& entry) {
+    // Taken whole at once: growing by doubling would hold the old and the new
+    // buffer together.  Pages never written take no memory.
+    if (buffer_.capacity() == 0) buffer_.reserve(runEntries_);
     buffer_.push_back(entry);
     if (buffer_.size() >= runEntries_ && !inMemory_ && !spill()) inMemory_ = true;
 }
