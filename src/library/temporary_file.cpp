@@ -48,8 +48,9 @@ bool continuesCharacter(NativeChar c) {
     return sizeof(NativeChar) == 1 ? (unit & 0xC0) == 0x80 : unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
-// ".NAME.gridforge-tmp.", with NAME cut short (between characters) when the
-// whole temporary name would otherwise be longer than a file name may be.
+// ".NAME.gridforge-tmp." or ".NAME.gridforge-old.", with NAME cut short
+// (between characters) when the whole temporary name would otherwise be
+// longer than a file name may be.
 NativeString prefixOf(const std::filesystem::path& target, TemporaryKind kind) {
     NativeString name = target.filename().native();
     constexpr std::size_t kRoom = kLongestName - 1 - kNewContentMark.size() - kRandomPartLength;
