@@ -298,7 +298,7 @@ class LevelSettler {
 // cannot be reached that way.  Choosing the group that takes the target ladder
 // furthest lands about as many candidates as taking any group that keeps the
 // lower ladder stuck, but gives up sooner on the many that never land: Hard
-// generation took 15 % fewer instructions.
+// generation took 14 % fewer instructions (300 puzzles, callgrind).
 std::optional<Grid> settleOnLevel(const Grid& minimal, const Grid& solution,
                                   const DigOptions& options, core::RandomSource& random) {
     LevelSettler settler(minimal, solution, options.level);
