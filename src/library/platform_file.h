@@ -1,5 +1,6 @@
 // The few file operations whose spelling differs between Linux and Windows:
-// the running program's own path, opening a library file, seeking in it, and
+// the running program's own path, opening a library file, seeking in it, a
+// scratch file, and
 // the steps of replacing a file whole (for the writer).
 #pragma once
 
@@ -17,6 +18,12 @@ std::filesystem::path runningProgramPath();
 // opened file itself and without waiting for a FIFO's writer.  On Windows no
 // other program may open the file while it is open here.
 std::FILE* openForReading(const std::filesystem::path& path);
+
+// A new, empty file for reading and writing in the user's temporary
+// directory, removed when it is closed (or the program ends); null when none
+// can be made.  On Windows the C library's tmpfile() tries the drive's root,
+// which a user may not write to, so the temporary directory is asked for.
+std::FILE* openScratchFile();
 
 // Sets the read position to an absolute byte offset.
 bool seekTo(std::FILE* file, std::int64_t offset);

@@ -33,6 +33,10 @@ std::FILE* openForReading(const std::filesystem::path& path) {
     return file;
 }
 
+std::FILE* openScratchFile() {
+    return std::tmpfile();
+}
+
 bool seekTo(std::FILE* file, std::int64_t offset) {
     return fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0;
 }
