@@ -27,33 +27,20 @@ std::filesystem::path runningProgramPath() {
     }
 }
 
-std::FILE* openForReading(const std::filesystem::path& path) {
-    // Share mode 0: nobody else opens the file for the few reads of one deal.
-    const HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) return nullptr;
-    // Only a file on disk is a library, not a pipe or a device such as CON.
-    if (GetFileType(handle) != FILE_TYPE_DISK) {
-        CloseHandle(handle);
-        return nullptr;
-    }
-    const int descriptor =
-        _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
+namespace {
+
+// A C stream over an open handle; closing the stream closes the handle.  On
+// failure the handle is closed and the result is null.
+std::FILE* streamOf(HANDLE handle, int access, const char* mode) {
+    const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), access | _O_BINARY);
     if (descriptor == -1) {
         CloseHandle(handle);
         return nullptr;
     }
-    // From here on closing the stream closes the descriptor and the handle.
-    std::FILE* file = _fdopen(descriptor, "rb");
+    std::FILE* file = _fdopen(descriptor, mode);
     if (file == nullptr) _close(descriptor);
     return file;
 }
-
-bool seekTo(std::FILE* file, std::int64_t offset) {
-    return _fseeki64(file, offset, SEEK_SET) == 0;
-}
-
-namespace {
 
 int errnoOf(DWORD cause) {
     switch (cause) {
@@ -76,6 +63,23 @@ int errnoOf(DWORD cause) {
 }
 
 }  // namespace
+
+std::FILE* openForReading(const std::filesystem::path& path) {
+    // Share mode 0: nobody else opens the file for the few reads of one deal.
+    const HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return nullptr;
+    // Only a file on disk is a library, not a pipe or a device such as CON.
+    if (GetFileType(handle) != FILE_TYPE_DISK) {
+        CloseHandle(handle);
+        return nullptr;
+    }
+    return streamOf(handle, _O_RDONLY, "rb");
+}
+
+bool seekTo(std::FILE* file, std::int64_t offset) {
+    return _fseeki64(file, offset, SEEK_SET) == 0;
+}
 
 int createNewFile(const std::filesystem::path& path) {
     // Shared for deleting too, so that Ctrl+C can remove it while it is being written.
@@ -109,14 +113,7 @@ std::FILE* openScratchFile() {
         DeleteFileW(name);
         return nullptr;
     }
-    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDWR | _O_BINARY);
-    if (fd == -1) {
-        CloseHandle(handle);
-        return nullptr;
-    }
-    std::FILE* file = _fdopen(fd, "w+b");
-    if (file == nullptr) _close(fd);
-    return file;
+    return streamOf(handle, _O_RDWR, "w+b");
 }
 
 int keepModeOf(int, const std::filesystem::path&) {
