@@ -80,13 +80,17 @@ Members hiddenMembers(const CandidateGrid& grid, const UnitCells& cells, int siz
         counts += kLaneSpread[grid.candidates[cell] & kAllDigits];
         placed |= digitBitOf(grid.digits[cell]);
     }
-    Members members;
+    int memberDigits = 0;
     for (int d = kMinDigit; d <= kMaxDigit; ++d) {
         const auto count = static_cast<int>(counts >> (kLaneBits * d) & kLaneMask);
-        const int digit = digitBit(d);
-        if (count <= size && (placed & digit) == 0) {
-            members.add(digit, positionsHolding(grid, cells, digit));
-        }
+        if (count <= size) memberDigits |= digitBit(d);
+    }
+    memberDigits &= ~placed;
+    // Too few members form no set, so their positions are not worth a scan of the unit.
+    Members members;
+    if (countBits(memberDigits) < size) return members;
+    for (const int d : elementsOf(memberDigits)) {
+        members.add(digitBit(d), positionsHolding(grid, cells, digitBit(d)));
     }
     return members;
 }
