@@ -46,14 +46,6 @@ Members nakedMembers(const CandidateGrid& grid, const UnitCells& cells, int size
     return members;
 }
 
-PositionMask positionsHolding(const CandidateGrid& grid, const UnitCells& cells, int digits) {
-    PositionMask positions = 0;
-    for (int k = 0; k < kUnitSize; ++k) {
-        if ((grid.candidates[cells[k]] & digits) != 0) positions |= 1 << k;
-    }
-    return positions;
-}
-
 // Each digit bit d of a mask spread to its own four-bit lane d: summing these
 // over a unit's cells counts every digit's candidate cells at once.  (Bit-sliced
 // counters in a size-long array were tried first and ran three times slower.)
@@ -89,9 +81,14 @@ Members hiddenMembers(const CandidateGrid& grid, const UnitCells& cells, int siz
     // Too few members form no set, so their positions are not worth a scan of the unit.
     Members members;
     if (countBits(memberDigits) < size) return members;
-    for (const int d : elementsOf(memberDigits)) {
-        members.add(digitBit(d), positionsHolding(grid, cells, digitBit(d)));
+    // One pass over the unit's cells files every member's positions at once.
+    std::array<PositionMask, kMaxDigit + 1> positions{};
+    for (int k = 0; k < kUnitSize; ++k) {
+        for (const int d : elementsOf(grid.candidates[cells[k]] & memberDigits)) {
+            positions[d] |= 1 << k;
+        }
     }
+    for (const int d : elementsOf(memberDigits)) members.add(1 << d, positions[d]);
     return members;
 }
 
