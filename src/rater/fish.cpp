@@ -75,9 +75,19 @@ int clearCoverLines(CandidateGrid& grid, const GridTables& tables, UnitIndex fir
 int applyFishOfDigit(CandidateGrid& grid, const GridTables& tables, const LinePositions& lines,
                      UnitIndex firstCoverUnit, int digit, int size) {
     const PositionMask usable = usableBaseLines(lines, size);
-    if (countBits(usable) < size) return kUnchanged;
-    for (const std::uint16_t baseLines : masksOfSize(size)) {
-        if ((baseLines & ~usable) != 0) continue;
+    const int usableCount = countBits(usable);
+    if (usableCount < size) return kUnchanged;
+    // The sets of the usable lines are the sets of their indices in the list
+    // below, which are the masks under 2^usableCount; listing the lines in
+    // ascending order keeps the sets ascending, so only those are tried.
+    std::array<int, kUnitSize> usableLines{};
+    int listed = 0;
+    for (const int line : elementsOf(usable)) usableLines[listed++] = line;
+    const int limit = 1 << usableCount;
+    for (const std::uint16_t chosen : masksOfSize(size)) {
+        if (chosen >= limit) break;
+        PositionMask baseLines = 0;
+        for (const int index : elementsOf(chosen)) baseLines |= 1 << usableLines[index];
         const PositionMask cover = coverOf(lines, baseLines);
         if (countBits(cover) != size) continue;
         if (clearCoverLines(grid, tables, firstCoverUnit, baseLines, cover, digitBit(digit)) ==
