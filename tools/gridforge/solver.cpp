@@ -185,7 +185,7 @@ struct Work {
     }
     s.cells[b][d] = kept;
     s.unsolved[b] &= ~placed;
-    const bool settled = ((kept & s.unsolved[b]) == 0) & (rowsOf(kept) == 7);
+    const bool settled = ((kept & s.unsolved[b]) | (rowsOf(kept) ^ 7u)) == 0;
     work.dirty |= changed | Dirty{!settled} << (kDirtyBand * b + d);
     work.unstacked |= 1u << d;
     work.solved = true;
