@@ -65,11 +65,11 @@ NativeString prefixOf(const std::filesystem::path& target, TemporaryKind kind) {
     return prefix;
 }
 
-std::filesystem::path directoryOf(const std::filesystem::path& target) {
-    return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-}
-
 }  // namespace
+
+std::filesystem::path directoryOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
 
 int createTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& created,
                           TemporaryKind kind) {

@@ -13,6 +13,9 @@ namespace library {
 
 enum class TemporaryKind { newContent, keptAside };
 
+// The directory a file is in: "." for a bare file name.
+std::filesystem::path directoryOf(const std::filesystem::path& file);
+
 // Creates a new empty temporary file beside `target`, open for writing and
 // listed for removal on an interrupt; its descriptor, or -1 with errno set.
 int createTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& created,

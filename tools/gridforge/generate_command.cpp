@@ -13,6 +13,7 @@
 #include "generator.h"
 #include "library/interrupt_cleanup.h"
 #include "library/library_writer.h"
+#include "library/temporary_file.h"
 #include "options.h"
 #include "output_check.h"
 #include "output_directory.h"
@@ -152,10 +153,6 @@ std::string readTargets(const ParsedArguments& parsed, std::vector<Target>& targ
     return {};
 }
 
-fs::path directoryOf(const fs::path& file) {
-    return file.has_parent_path() ? file.parent_path() : fs::path(".");
-}
-
 std::vector<fs::path> pathsOf(const std::vector<Target>& targets) {
     std::vector<fs::path> paths;
     for (const Target& target : targets) paths.push_back(target.path);
@@ -207,7 +204,7 @@ int runGenerate(std::span<const std::string> args, Console& console) {
     }
     // Held until every file is written, so that two runs never mix their files.
     std::string lockError;
-    const auto lock = lockOutputDirectory(directoryOf(targets.front().path), lockError);
+    const auto lock = lockOutputDirectory(library::directoryOf(targets.front().path), lockError);
     if (!lock) {
         console.err << "gridforge generate: " << lockError << "\n";
         return kExitProblem;

@@ -41,7 +41,7 @@ std::string checkName(const fs::path& file) {
 
 std::string checkDirectory(const fs::path& file) {
     std::error_code error;
-    const fs::path directory = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const fs::path directory = library::directoryOf(file);
     if (!fs::is_directory(directory, error)) {
         return directory.string() + ": " +
                (fs::exists(directory, error) ? "not a directory" : "no such directory");
