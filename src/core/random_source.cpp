@@ -14,7 +14,7 @@ struct WideProduct {
 
 // The full 128-bit product a * b, built from 32-bit halves so that no compiler
 // extension is needed.
-constexpr WideProduct multiplyWide(std::uint64_t a, std::uint64_t b) {
+constexpr WideProduct multiplyByHalves(std::uint64_t a, std::uint64_t b) {
     constexpr std::uint64_t kLow32 = 0xFFFF'FFFFu;
     const std::uint64_t lowLow = (a & kLow32) * (b & kLow32);
     const std::uint64_t lowHigh = (a & kLow32) * (b >> 32);
@@ -25,9 +25,32 @@ constexpr WideProduct multiplyWide(std::uint64_t a, std::uint64_t b) {
             (middle << 32) | (lowLow & kLow32)};
 }
 
-static_assert(multiplyWide(~std::uint64_t{0}, ~std::uint64_t{0}).high == ~std::uint64_t{0} - 1);
-static_assert(multiplyWide(~std::uint64_t{0}, ~std::uint64_t{0}).low == 1);
-static_assert(multiplyWide(std::uint64_t{1} << 32, std::uint64_t{1} << 32).high == 1);
+constexpr std::uint64_t kAllOnes = ~std::uint64_t{0};
+static_assert(multiplyByHalves(kAllOnes, kAllOnes).high == kAllOnes - 1);
+static_assert(multiplyByHalves(kAllOnes, kAllOnes).low == 1);
+static_assert(multiplyByHalves(std::uint64_t{1} << 32, std::uint64_t{1} << 32).high == 1);
+
+// The same product in one multiplication where the compiler has a 128-bit
+// type (GCC and Clang, MinGW included): the solution filler draws eight
+// numbers a cell, and the halves made Hard generation 2 % slower.
+constexpr WideProduct multiplyWide(std::uint64_t a, std::uint64_t b) {
+#ifdef __SIZEOF_INT128__
+    __extension__ using Wide = unsigned __int128;
+    const Wide product = static_cast<Wide>(a) * b;
+    return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
+#else
+    return multiplyByHalves(a, b);
+#endif
+}
+
+constexpr bool sameProduct(std::uint64_t a, std::uint64_t b) {
+    const WideProduct wide = multiplyWide(a, b);
+    const WideProduct halves = multiplyByHalves(a, b);
+    return wide.high == halves.high && wide.low == halves.low;
+}
+static_assert(sameProduct(kAllOnes, kAllOnes));
+static_assert(sameProduct(0x9E37'79B9'7F4A'7C15u, 9));
+static_assert(sameProduct(0xFFFF'FFFF'0000'0001u, 0x1'0000'0001u));
 
 }  // namespace
 
