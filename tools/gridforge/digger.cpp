@@ -10,6 +10,7 @@
 
 #include "core/level.h"
 #include "core/random_source.h"
+#include "digit_swaps.h"
 #include "rater/candidate_grid.h"
 #include "rater/grid_tables.h"
 #include "rater/ladder.h"
@@ -45,11 +46,12 @@ void shuffle(std::vector<T>& items, core::RandomSource& random) {
     }
 }
 
-// The puzzle being dug, with the digits each row, column and box still holds.
+// The puzzle being dug, with the digits each row, column and box still holds
+// and the givens each digit swap of the solution still holds.
 class DigBoard {
   public:
     explicit DigBoard(const Grid& solution)
-        : tables_(rater::gridTables()), solution_(solution), puzzle_(solution) {
+        : tables_(rater::gridTables()), solution_(solution), puzzle_(solution), swaps_(solution) {
         rowUsed_.fill(kAllDigits);
         columnUsed_.fill(kAllDigits);
         boxUsed_.fill(kAllDigits);
@@ -57,8 +59,18 @@ class DigBoard {
 
     const Grid& puzzle() const { return puzzle_; }
 
-    void clear(int cell) { setGiven(cell, false); }
-    void restore(int cell) { setGiven(cell, true); }
+    void clear(int cell) {
+        setGiven(cell, false);
+        swaps_.clear(cell);
+    }
+    void restore(int cell) {
+        setGiven(cell, true);
+        swaps_.restore(cell);
+    }
+
+    // Whether the empty cell completes a digit swap without givens: the puzzle
+    // then has a second solution.
+    bool opensSwap(int cell) const { return swaps_.leftOpen(cell); }
 
     // Whether the solution digit of the empty cell follows from the givens by a
     // naked single (no other digit fits) or a hidden single (no other empty
@@ -102,6 +114,7 @@ class DigBoard {
     std::array<std::uint16_t, 9> rowUsed_{};
     std::array<std::uint16_t, 9> columnUsed_{};
     std::array<std::uint16_t, 9> boxUsed_{};
+    DigitSwaps swaps_;
 };
 
 // Whether the removed cells come back through singles alone, one after the
@@ -120,6 +133,9 @@ bool comesBackBySingles(DigBoard& board, const CellGroup& group) {
 }
 
 bool staysUnique(const DigBoard& board, const CellGroup& group, const Grid& solution) {
+    // Two in five removals that fail leave a swap open; those need no search.
+    if (board.opensSwap(group.first) || (group.second >= 0 && board.opensSwap(group.second)))
+        return false;
     // Any other solution differs from this one in a removed cell.
     if (solveAvoiding(board.puzzle(), solution, group.first).solutions != 0) return false;
     return group.second < 0 || solveAvoiding(board.puzzle(), solution, group.second).solutions == 0;
