@@ -185,14 +185,32 @@ struct LadderProbe {
     core::Level level = core::kEasy;
     rater::CandidateGrid grid{};
 
-    void settle() {
+    // Runs the ladder until it is stuck, or until willFinish says that the
+    // grid reached so far is bound to finish; returns whether it stopped for
+    // that.
+    template <typename WillFinish>
+    bool settleUnless(WillFinish willFinish) {
         while (rater::findNextStep(grid, level) != 0) {
+            if (willFinish(grid)) return true;
         }
+        return false;
     }
-    void add(const CellGroup& group, const Grid& solution) {
+    void settle() {
+        settleUnless([](const rater::CandidateGrid&) { return false; });
+    }
+    void place(const CellGroup& group, const Grid& solution) {
         rater::placeDigit(grid, group.first, solution[group.first]);
         if (group.second >= 0) rater::placeDigit(grid, group.second, solution[group.second]);
-        settle();
+    }
+    // Adds what the other probe found (digits placed, candidates ruled out).
+    // Both hold only the solution's digits, so where both placed one it is the
+    // same; settling the union ends where this probe's ladder would with the
+    // other's givens added, with less work left.
+    void takeFrom(const LadderProbe& other) {
+        for (int cell = 0; cell < kCells; ++cell) {
+            grid.digits[cell] |= other.grid.digits[cell];
+            grid.candidates[cell] &= other.grid.candidates[cell];
+        }
     }
 };
 
@@ -253,15 +271,17 @@ class LevelSettler {
                 continue;
             }
             LadderProbe below = below_;
-            if (hasLevelBelow_) {
-                below.add(group, solution_);
-                if (rater::isFinished(below.grid)) {
-                    groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(i));
-                    continue;
-                }
+            if (hasLevelBelow_ && finishesBelow(below, group)) {
+                groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(i));
+                continue;
             }
             LadderProbe atLevel = atLevel_;
-            atLevel.add(group, solution_);
+            if (hasLevelBelow_) {
+                atLevel.takeFrom(below);
+            } else {
+                atLevel.place(group, solution_);
+            }
+            atLevel.settle();
             const int open = openCandidates(atLevel.grid);
             if (open == 0) {
                 commit(group, atLevel, below);
@@ -283,6 +303,27 @@ class LevelSettler {
     }
 
   private:
+    // Whether the lower ladder finishes with the group given; below is left
+    // where it stopped.  Most groups make it finish, and a run that fills a
+    // group already known to do so will finish too, so it stops right there
+    // (the ladder from a fuller grid ends at least as far): most of those runs
+    // end after their first singles.
+    bool finishesBelow(LadderProbe& below, const CellGroup& group) {
+        below.place(group, solution_);
+        const bool willFinish = below.settleUnless(
+            [this](const rater::CandidateGrid& grid) { return fillsAFinisher(grid); });
+        if (!willFinish && !rater::isFinished(below.grid)) return false;
+        finishers_.push_back(group);
+        return true;
+    }
+
+    bool fillsAFinisher(const rater::CandidateGrid& grid) const {
+        return std::any_of(finishers_.begin(), finishers_.end(), [&](const CellGroup& group) {
+            return grid.digits[group.first] != 0 &&
+                   (group.second < 0 || grid.digits[group.second] != 0);
+        });
+    }
+
     bool filledAtLevel(const CellGroup& group) const {
         return atLevel_.grid.digits[group.first] != 0;
     }
@@ -307,6 +348,8 @@ class LevelSettler {
     LadderProbe below_;
     LadderProbe atLevel_;
     bool hasLevelBelow_;
+    // Groups that make the lower ladder finish, with the givens so far or fewer.
+    std::vector<CellGroup> finishers_;
 };
 
 // The minimal puzzle itself when it has the level; else the minimal puzzle plus
