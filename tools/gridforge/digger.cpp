@@ -10,13 +10,13 @@
 
 #include "core/level.h"
 #include "core/random_source.h"
-#include "digit_swaps.h"
 #include "rater/candidate_grid.h"
 #include "rater/grid_tables.h"
 #include "rater/ladder.h"
 #include "rater/solution_filler.h"
 #include "rating.h"
 #include "solver.h"
+#include "unavoidable_sets.h"
 
 namespace gridforge {
 namespace {
@@ -47,11 +47,14 @@ void shuffle(std::vector<T>& items, core::RandomSource& random) {
 }
 
 // The puzzle being dug, with the digits each row, column and box still holds
-// and the givens each digit swap of the solution still holds.
+// and the givens each small unavoidable set of the solution still holds.
 class DigBoard {
   public:
     explicit DigBoard(const Grid& solution)
-        : tables_(rater::gridTables()), solution_(solution), puzzle_(solution), swaps_(solution) {
+        : tables_(rater::gridTables()),
+          solution_(solution),
+          puzzle_(solution),
+          unavoidable_(solution) {
         rowUsed_.fill(kAllDigits);
         columnUsed_.fill(kAllDigits);
         boxUsed_.fill(kAllDigits);
@@ -61,16 +64,16 @@ class DigBoard {
 
     void clear(int cell) {
         setGiven(cell, false);
-        swaps_.clear(cell);
+        unavoidable_.clear(cell);
     }
     void restore(int cell) {
         setGiven(cell, true);
-        swaps_.restore(cell);
+        unavoidable_.restore(cell);
     }
 
-    // Whether the empty cell completes a digit swap without givens: the puzzle
-    // then has a second solution.
-    bool opensSwap(int cell) const { return swaps_.leftOpen(cell); }
+    // Whether the empty cell leaves an unavoidable set without givens: the
+    // puzzle then has a second solution.
+    bool emptiesASet(int cell) const { return unavoidable_.leftOpen(cell); }
 
     // Whether the solution digit of the empty cell follows from the givens by a
     // naked single (no other digit fits) or a hidden single (no other empty
@@ -114,7 +117,7 @@ class DigBoard {
     std::array<std::uint16_t, 9> rowUsed_{};
     std::array<std::uint16_t, 9> columnUsed_{};
     std::array<std::uint16_t, 9> boxUsed_{};
-    DigitSwaps swaps_;
+    UnavoidableSets unavoidable_;
 };
 
 // Whether the removed cells come back through singles alone, one after the
@@ -133,8 +136,8 @@ bool comesBackBySingles(DigBoard& board, const CellGroup& group) {
 }
 
 bool staysUnique(const DigBoard& board, const CellGroup& group, const Grid& solution) {
-    // Two in five removals that fail leave a swap open; those need no search.
-    if (board.opensSwap(group.first) || (group.second >= 0 && board.opensSwap(group.second)))
+    // Nearly half the removals that fail empty an unavoidable set: no search.
+    if (board.emptiesASet(group.first) || (group.second >= 0 && board.emptiesASet(group.second)))
         return false;
     // Any other solution differs from this one in a removed cell.
     if (solveAvoiding(board.puzzle(), solution, group.first).solutions != 0) return false;

@@ -1,6 +1,6 @@
-// Two-digit swaps of a solution grid: one opens only when all its cells are
+// Unavoidable sets of a solution grid: one opens only when all its cells are
 // empty, and an open one always means a second solution.
-#include "digit_swaps.h"
+#include "unavoidable_sets.h"
 
 #include <gtest/gtest.h>
 
@@ -14,24 +14,35 @@
 namespace gridforge {
 namespace {
 
-// kClassicSolution holds 8 6 / 6 8 in rows 0 and 1, columns 1 and 6.
-constexpr int kRectangle[] = {1, 6, 10, 15};
+struct SmallSet {
+    const char* kind;
+    std::vector<int> cells;
+};
 
-TEST(DigitSwaps, ARectangleOpensOnlyWhenAllFourCellsAreEmpty) {
-    DigitSwaps swaps(testing::gridOf(testing::kClassicSolution));
-    for (const int cell : {1, 6, 10}) swaps.clear(cell);
-    for (const int cell : kRectangle) EXPECT_FALSE(swaps.leftOpen(cell)) << cell;
-    swaps.clear(15);
-    for (const int cell : kRectangle) EXPECT_TRUE(swaps.leftOpen(cell)) << cell;
-    EXPECT_FALSE(swaps.leftOpen(0));
-    swaps.restore(6);
-    for (const int cell : kRectangle) EXPECT_FALSE(swaps.leftOpen(cell)) << cell;
+// Sets of kClassicSolution, each the smallest of its kind there.
+const SmallSet kSmallSets[] = {
+    // Rows 0 and 1 hold 8 6 / 6 8 in columns 1 and 6.
+    {"two digits", {1, 6, 10, 15}},
+    // Rows 0 and 2 hold 8 9 5 / 5 8 9 in columns 1, 3 and 7.
+    {"two lines", {1, 3, 7, 19, 21, 25}},
+};
+
+TEST(UnavoidableSets, ASetOpensOnlyWhenAllItsCellsAreEmpty) {
+    for (const auto& [kind, cells] : kSmallSets) {
+        SCOPED_TRACE(kind);
+        UnavoidableSets sets(testing::gridOf(testing::kClassicSolution));
+        for (const int cell : cells) sets.clear(cell);
+        for (const int cell : cells) EXPECT_TRUE(sets.leftOpen(cell)) << cell;
+        EXPECT_FALSE(sets.leftOpen(0));
+        sets.restore(cells.back());
+        for (const int cell : cells) EXPECT_FALSE(sets.leftOpen(cell)) << cell;
+    }
 }
 
 // Digs puzzles in random orders, as the generator does, keeping a removal only
-// while the solver finds one solution; every open swap must be a removal the
+// while the solver finds one solution; every open set must be a removal the
 // solver turns down.
-TEST(DigitSwaps, AnOpenSwapAlwaysMeansASecondSolution) {
+TEST(UnavoidableSets, AnOpenSetAlwaysMeansASecondSolution) {
     const Grid solution = testing::gridOf(testing::kClassicSolution);
     int opened = 0;
     int kept = 0;
@@ -43,13 +54,13 @@ TEST(DigitSwaps, AnOpenSwapAlwaysMeansASecondSolution) {
             const auto j = static_cast<std::size_t>(random.below(static_cast<std::int64_t>(i)));
             std::swap(order[i - 1], order[j]);
         }
-        DigitSwaps swaps(solution);
+        UnavoidableSets sets(solution);
         Grid puzzle = solution;
         for (const int cell : order) {
-            swaps.clear(cell);
+            sets.clear(cell);
             puzzle[cell] = 0;
             const bool unique = countSolutions(puzzle, 2).solutions == 1;
-            if (swaps.leftOpen(cell)) {
+            if (sets.leftOpen(cell)) {
                 ++opened;
                 EXPECT_FALSE(unique) << "seed " << seed << ", cell " << cell;
             }
@@ -57,7 +68,7 @@ TEST(DigitSwaps, AnOpenSwapAlwaysMeansASecondSolution) {
                 ++kept;
                 continue;
             }
-            swaps.restore(cell);
+            sets.restore(cell);
             puzzle[cell] = solution[cell];
         }
     }

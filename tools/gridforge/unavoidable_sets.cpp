@@ -1,0 +1,115 @@
+// Finding a solution grid's small unavoidable sets: digit pairs by joining the
+// two cells of every unit that hold them, line pairs by following the cycles
+// of the positions where each line holds the other's digits.
+#include "unavoidable_sets.h"
+
+#include <numeric>
+#include <span>
+
+#include "rater/grid_tables.h"
+
+namespace gridforge {
+namespace {
+
+constexpr int kDigits = 9;
+
+// Rows joined into groups; a group is named by its root.
+class RowGroups {
+  public:
+    RowGroups() { std::iota(parent_.begin(), parent_.end(), 0); }
+
+    int root(int row) {
+        while (parent_[row] != row) row = parent_[row] = parent_[parent_[row]];
+        return row;
+    }
+    void join(int a, int b) { parent_[root(a)] = root(b); }
+
+  private:
+    std::array<int, kDigits> parent_{};
+};
+
+}  // namespace
+
+UnavoidableSets::UnavoidableSets(const Grid& solution) {
+    addDigitSwaps(solution);
+    addLineExchanges(solution);
+}
+
+// Swapping digits a and b in some rows keeps every row valid; a column or box
+// stays valid when the rows of its a and its b are both swapped or both not.
+// So the groups of rows those units join are the smallest swaps of the pair.
+void UnavoidableSets::addDigitSwaps(const Grid& solution) {
+    const auto& tables = rater::gridTables();
+    // cellOf[unit][d - 1]: where digit d stands in the unit.
+    std::array<std::array<std::uint8_t, kDigits>, rater::kUnitCount> cellOf{};
+    for (int unit = 0; unit < rater::kUnitCount; ++unit) {
+        for (const std::uint8_t cell : tables.unitCells[unit])
+            cellOf[unit][solution[cell] - 1] = cell;
+    }
+    const auto rows = std::span(cellOf).first(kDigits);
+    const auto columnsAndBoxes = std::span(cellOf).subspan(rater::kFirstColumnUnit);
+    for (int a = 0; a < kDigits; ++a) {
+        for (int b = a + 1; b < kDigits; ++b) {
+            RowGroups groups;
+            for (const auto& unit : columnsAndBoxes) {
+                groups.join(tables.rowOf[unit[a]], tables.rowOf[unit[b]]);
+            }
+            std::array<int, kDigits> setOfRoot;
+            setOfRoot.fill(-1);
+            for (int row = 0; row < kDigits; ++row) {
+                int& set = setOfRoot[groups.root(row)];
+                if (set < 0) set = sets_++;
+                join(rows[row][a], set);
+                join(rows[row][b], set);
+            }
+        }
+    }
+}
+
+// Two rows of a band (or columns of a stack) may trade their digits in any
+// positions where both hold the same digits: every column (row) and box keeps
+// its digits.  Position k of the first line holds the digit that the second
+// holds at next[k]; each cycle of next is a smallest such choice of positions.
+void UnavoidableSets::addLineExchanges(const Grid& solution) {
+    const auto& units = rater::gridTables().unitCells;
+    for (const int firstUnit : {0, rater::kFirstColumnUnit}) {
+        for (int line = 0; line < kDigits; ++line) {
+            for (int other = line + 1; other < line / 3 * 3 + 3; ++other) {
+                const auto& cells = units[firstUnit + line];
+                const auto& otherCells = units[firstUnit + other];
+                std::array<int, kDigits + 1> positionInOther{};
+                for (int k = 0; k < kDigits; ++k) positionInOther[solution[otherCells[k]]] = k;
+                std::array<bool, kDigits> seen{};
+                for (int start = 0; start < kDigits; ++start) {
+                    if (seen[start]) continue;
+                    const int set = sets_++;
+                    for (int k = start; !seen[k]; k = positionInOther[solution[cells[k]]]) {
+                        seen[k] = true;
+                        join(cells[k], set);
+                        join(otherCells[k], set);
+                    }
+                }
+            }
+        }
+    }
+}
+
+void UnavoidableSets::join(int cell, int set) {
+    setsOfCell_[cell][setCount_[cell]++] = static_cast<std::uint8_t>(set);
+    ++givensLeft_[static_cast<std::size_t>(set)];
+}
+
+bool UnavoidableSets::leftOpen(int cell) const {
+    for (const std::uint8_t set : setsOfCell_[cell]) {
+        if (givensLeft_[set] == 0) return true;
+    }
+    return false;
+}
+
+void UnavoidableSets::change(int cell, int delta) {
+    for (const std::uint8_t set : setsOfCell_[cell]) {
+        givensLeft_[set] = static_cast<std::uint8_t>(givensLeft_[set] + delta);
+    }
+}
+
+}  // namespace gridforge
