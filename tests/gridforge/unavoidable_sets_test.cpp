@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 #include "core/random_source.h"

@@ -68,13 +68,16 @@ void UnavoidableSets::addDigitSwaps(const Grid& solution) {
 
 // Two rows of a band (or columns of a stack) may trade their digits in any
 // positions where both hold the same digits: every column (row) and box keeps
-// its digits.  Position k of the first line holds the digit that the second
-// holds at next[k]; each cycle of next is a smallest such choice of positions.
+// its digits.  The digit at position k of the first line stands in the other
+// line at positionInOther of it; stepping so from any position comes back
+// round, and each such cycle is a smallest choice of positions.
 void UnavoidableSets::addLineExchanges(const Grid& solution) {
+    constexpr int kLinesPerBand = 3;
     const auto& units = rater::gridTables().unitCells;
     for (const int firstUnit : {0, rater::kFirstColumnUnit}) {
         for (int line = 0; line < kDigits; ++line) {
-            for (int other = line + 1; other < line / 3 * 3 + 3; ++other) {
+            const int bandEnd = (line / kLinesPerBand + 1) * kLinesPerBand;
+            for (int other = line + 1; other < bandEnd; ++other) {
                 const auto& cells = units[firstUnit + line];
                 const auto& otherCells = units[firstUnit + other];
                 std::array<int, kDigits + 1> positionInOther{};
