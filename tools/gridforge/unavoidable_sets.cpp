@@ -3,7 +3,7 @@
 // of the positions where each line holds the other's digits.
 #include "unavoidable_sets.h"
 
-#include <numeric>
+#include <bit>
 #include <span>
 
 #include "rater/grid_tables.h"
@@ -13,19 +13,25 @@ namespace {
 
 constexpr int kDigits = 9;
 
-// Rows joined into groups; a group is named by its root.
+// Rows joined into groups; each row knows every row of its group as a mask.
 class RowGroups {
   public:
-    RowGroups() { std::iota(parent_.begin(), parent_.end(), 0); }
-
-    int root(int row) {
-        while (parent_[row] != row) row = parent_[row] = parent_[parent_[row]];
-        return row;
+    RowGroups() {
+        for (int row = 0; row < kDigits; ++row)
+            members_[row] = static_cast<std::uint16_t>(1u << row);
     }
-    void join(int a, int b) { parent_[root(a)] = root(b); }
+
+    // The lowest row of the group: its name.
+    int name(int row) const { return std::countr_zero(members_[row]); }
+    void join(int a, int b) {
+        if ((members_[a] >> b & 1) != 0) return;
+        const auto joined = static_cast<std::uint16_t>(members_[a] | members_[b]);
+        for (unsigned rows = joined; rows != 0; rows &= rows - 1)
+            members_[std::countr_zero(rows)] = joined;
+    }
 
   private:
-    std::array<int, kDigits> parent_{};
+    std::array<std::uint16_t, kDigits> members_{};
 };
 
 }  // namespace
@@ -54,10 +60,10 @@ void UnavoidableSets::addDigitSwaps(const Grid& solution) {
             for (const auto& unit : columnsAndBoxes) {
                 groups.join(tables.rowOf[unit[a]], tables.rowOf[unit[b]]);
             }
-            std::array<int, kDigits> setOfRoot;
-            setOfRoot.fill(-1);
+            std::array<int, kDigits> setOfName;
+            setOfName.fill(-1);
             for (int row = 0; row < kDigits; ++row) {
-                int& set = setOfRoot[groups.root(row)];
+                int& set = setOfName[groups.name(row)];
                 if (set < 0) set = sets_++;
                 join(rows[row][a], set);
                 join(rows[row][b], set);
