@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "library/directory_lock.h"
+#include "library/platform_file.h"
 
 namespace library {
 
@@ -25,7 +26,7 @@ DirectoryLock::DirectoryLock(const std::filesystem::path& directory)
         state_ = State::heldElsewhere;
         error_ = EBUSY;
     } else {
-        error_ = cause == ERROR_PATH_NOT_FOUND ? ENOENT : EIO;
+        error_ = errnoOfWindowsError(cause);
     }
 }
 

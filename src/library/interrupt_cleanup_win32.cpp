@@ -26,6 +26,15 @@ std::atomic<bool> gInterrupted{false};
     ExitProcess(STATUS_CONTROL_C_EXIT);
 }
 
+// Counts a held step for as long as it runs, however it ends.
+class HeldStep {
+  public:
+    HeldStep() { ++gHeldSteps; }
+    ~HeldStep() { --gHeldSteps; }
+    HeldStep(const HeldStep&) = delete;
+    HeldStep& operator=(const HeldStep&) = delete;
+};
+
 }  // namespace
 
 BOOL WINAPI onConsoleControl(DWORD event) {
@@ -50,9 +59,10 @@ void removeListedFilesOnInterrupt() {
 
 void whileInterruptsHeld(const std::function<void()>& step) {
     const std::lock_guard hold(gHold);
-    ++gHeldSteps;
-    step();
-    --gHeldSteps;
+    {
+        const HeldStep held;
+        step();
+    }
     // As a held-back signal on Linux does, an interrupt that came meanwhile
     // ends the program here, on this thread, before it goes on.
     if (gHeldSteps == 0 && gInterrupted) removeListedAndEnd();

@@ -1,7 +1,6 @@
 // The few file operations whose spelling differs between Linux and Windows:
 // the running program's own path, opening a library file, seeking in it, a
-// scratch file, and
-// the steps of replacing a file whole (for the writer).
+// scratch file, and the steps of replacing a file whole (for the writer).
 #pragma once
 
 #include <cstdint>
@@ -24,6 +23,12 @@ std::FILE* openForReading(const std::filesystem::path& path);
 // can be made.  On Windows the C library's tmpfile() tries the drive's root,
 // which a user may not write to, so the temporary directory is asked for.
 std::FILE* openScratchFile();
+
+#ifdef _WIN32
+// The errno value closest to a Windows error code (GetLastError), EIO for
+// those without one.
+int errnoOfWindowsError(unsigned long cause);
+#endif
 
 // Sets the read position to an absolute byte offset.
 bool seekTo(std::FILE* file, std::int64_t offset);

@@ -29,20 +29,27 @@ std::filesystem::path runningProgramPath() {
 
 namespace {
 
+// A C descriptor over an open handle; closing the descriptor closes the
+// handle.  On failure the handle is closed and the result is -1.
+int descriptorOf(HANDLE handle, int access) {
+    const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), access | _O_BINARY);
+    if (descriptor == -1) CloseHandle(handle);
+    return descriptor;
+}
+
 // A C stream over an open handle; closing the stream closes the handle.  On
 // failure the handle is closed and the result is null.
 std::FILE* streamOf(HANDLE handle, int access, const char* mode) {
-    const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), access | _O_BINARY);
-    if (descriptor == -1) {
-        CloseHandle(handle);
-        return nullptr;
-    }
+    const int descriptor = descriptorOf(handle, access);
+    if (descriptor == -1) return nullptr;
     std::FILE* file = _fdopen(descriptor, mode);
     if (file == nullptr) _close(descriptor);
     return file;
 }
 
-int errnoOf(DWORD cause) {
+}  // namespace
+
+int errnoOfWindowsError(unsigned long cause) {
     switch (cause) {
         case ERROR_FILE_EXISTS:
         case ERROR_ALREADY_EXISTS:
@@ -61,8 +68,6 @@ int errnoOf(DWORD cause) {
             return EIO;
     }
 }
-
-}  // namespace
 
 std::FILE* openForReading(const std::filesystem::path& path) {
     // Share mode 0: nobody else opens the file for the few reads of one deal.
@@ -87,14 +92,11 @@ int createNewFile(const std::filesystem::path& path) {
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
-        errno = errnoOf(GetLastError());
+        errno = errnoOfWindowsError(GetLastError());
         return -1;
     }
-    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
-    if (fd == -1) {
-        CloseHandle(handle);
-        errno = EMFILE;
-    }
+    const int fd = descriptorOf(handle, _O_WRONLY);
+    if (fd == -1) errno = EMFILE;
     return fd;
 }
 

@@ -32,8 +32,8 @@ struct LibraryCheck {
 // record that repeats an earlier one is reported as such and not checked
 // again.  Records are read a batch at a time and repeats found by a sort that
 // spills to a temporary file (RepeatFinder), so memory is bounded whatever the
-// size of the file.  Warns when the
-// file has the name of another level's library.
+// size of the file.  Warns when the file has the name of another level's
+// library.
 LibraryCheck checkLibrary(const std::filesystem::path& path);
 
 // What is wrong with one record of a file of the given level: digits out of

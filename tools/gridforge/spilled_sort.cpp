@@ -37,8 +37,9 @@ bool SpilledSort::spill() {
     return true;
 }
 
-bool SpilledSort::runAfter(std::size_t a, std::size_t b) const {
-    return runs_[b].read[runs_[b].at] < runs_[a].read[runs_[a].at];
+bool SpilledSort::LaterRun::operator()(std::size_t a, std::size_t b) const {
+    const auto& runs = sort->runs_;
+    return runs[b].read[runs[b].at] < runs[a].read[runs[a].at];
 }
 
 bool SpilledSort::refill(Run& run) {
@@ -74,11 +75,10 @@ void SpilledSort::startMerging() {
         return;
     }
     buffer_ = {};
-    const auto later = [this](std::size_t a, std::size_t b) { return runAfter(a, b); };
     for (std::size_t run = 0; run < runs_.size(); ++run) {
         if (refill(runs_[run])) heap_.push_back(run);
     }
-    std::make_heap(heap_.begin(), heap_.end(), later);
+    std::make_heap(heap_.begin(), heap_.end(), LaterRun{this});
 }
 
 bool SpilledSort::next(SortEntry& entry) {
@@ -89,7 +89,7 @@ bool SpilledSort::next(SortEntry& entry) {
         return true;
     }
     if (heap_.empty()) return false;
-    const auto later = [this](std::size_t a, std::size_t b) { return runAfter(a, b); };
+    const LaterRun later{this};
     std::pop_heap(heap_.begin(), heap_.end(), later);
     Run& run = runs_[heap_.back()];
     entry = run.read[run.at++];

@@ -52,8 +52,11 @@ class SpilledSort {
     bool spill();
     void startMerging();
     bool refill(Run& run);
-    // Whether run a's current entry comes after run b's: the merge heap's order.
-    bool runAfter(std::size_t a, std::size_t b) const;
+    // The merge heap's order: whether run a's current entry comes after run b's.
+    struct LaterRun {
+        const SpilledSort* sort;
+        bool operator()(std::size_t a, std::size_t b) const;
+    };
 
     std::size_t runEntries_;
     std::vector<SortEntry> buffer_;
