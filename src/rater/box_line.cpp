@@ -55,6 +55,7 @@ int clearBoxOutsideLine(CandidateGrid& grid, int box, UnitIndex line, DigitMask 
 int applyPointing(CandidateGrid& grid) {
     const GridTables& tables = gridTables();
     for (int box = 0; box < kUnitSize; ++box) {
+        if (wasSearchedEmpty(grid, kPointingScan, kFirstBoxUnit + box)) continue;
         const auto& cells = tables.unitCells[kFirstBoxUnit + box];
         SegmentMasks rows{};
         SegmentMasks columns{};
@@ -81,6 +82,7 @@ int applyPointing(CandidateGrid& grid) {
             }
             if (changed != kUnchanged) return kChanged;
         }
+        markSearchedEmpty(grid, kPointingScan, kFirstBoxUnit + box);
     }
     return kUnchanged;
 }
@@ -89,6 +91,7 @@ int applyBoxLine(CandidateGrid& grid) {
     const GridTables& tables = gridTables();
     constexpr int kLineCount = kFirstBoxUnit;  // rows, then columns
     for (UnitIndex line = 0; line < kLineCount; ++line) {
+        if (wasSearchedEmpty(grid, kBoxLineScan, line)) continue;
         const auto& cells = tables.unitCells[line];
         SegmentMasks boxes{};
         for (int k = 0; k < kUnitSize; ++k) boxes[k / kBoxSide] |= grid.candidates[cells[k]];
@@ -97,6 +100,7 @@ int applyBoxLine(CandidateGrid& grid) {
             const int box = tables.boxOf[cells[kBoxSide * segmentHolding(boxes, bit)]];
             if (clearBoxOutsideLine(grid, box, line, bit) != kUnchanged) return kChanged;
         }
+        markSearchedEmpty(grid, kBoxLineScan, line);
     }
     return kUnchanged;
 }

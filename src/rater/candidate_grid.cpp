@@ -15,11 +15,41 @@ bool isCell(GridPos pos) {
     return pos >= 0 && pos < kCellCount;
 }
 
+constexpr int kBoxSide = 3;
+
+// The row, column and box of each cell as bits of a 27-bit unit set.
+constexpr auto kUnitsOfCell = [] {
+    std::array<std::uint32_t, kCellCount> units{};
+    for (GridPos pos = 0; pos < kCellCount; ++pos) {
+        const int row = pos / kUnitSize;
+        const int column = pos % kUnitSize;
+        const int box = row / kBoxSide * kBoxSide + column / kBoxSide;
+        units[pos] = 1u << row | 1u << (kFirstColumnUnit + column) | 1u << (kFirstBoxUnit + box);
+    }
+    return units;
+}();
+
+// Forgets every empty search that a change to cells of these units, taking
+// candidates of these digits, could turn up something in.  Candidates only
+// shrink, so what a search would clear elsewhere stays cleared; a search can
+// only find something new where the pattern itself lies: in its unit (for
+// pointing the box, for box-line the line), or in its digit for a fish.
+void forgetSearches(CandidateGrid& grid, std::uint32_t units, int digits) {
+    for (const Scan scan : {kHiddenSingleScan, kPointingScan, kBoxLineScan, kNakedPairScan,
+                            kHiddenPairScan, kNakedTripleScan, kHiddenTripleScan}) {
+        grid.searchedEmpty[scan] &= ~units;
+    }
+    for (const Scan scan : {kXWingScan, kSwordfishScan}) {
+        grid.searchedEmpty[scan] &= ~static_cast<std::uint32_t>(digits);
+    }
+}
+
 }  // namespace
 
 int loadGrid(CandidateGrid& grid, std::span<const std::uint8_t, kCellCount> givens) {
     grid.digits.fill(0);
     grid.candidates.fill(kAllDigits);
+    grid.searchedEmpty.fill(0);
     for (GridPos pos = 0; pos < kCellCount; ++pos) {
         const int given = givens[pos];
         if (given == 0) continue;
@@ -34,11 +64,17 @@ void placeDigit(CandidateGrid& grid, GridPos pos, int d) {
     if (!isCell(pos) || !isDigit(d)) return;
     const GridTables& tables = gridTables();
     const int keep = ~digitBit(d);
+    const int digitsTaken = grid.candidates[pos] | digitBit(d);
+    std::uint32_t units = kUnitsOfCell[pos];
     grid.digits[pos] = static_cast<std::uint8_t>(d);
     grid.candidates[pos] = 0;
     for (const std::uint8_t peer : tables.peerList[pos]) {
+        // Without a branch: whether a peer held d is a coin toss.
+        const auto held = static_cast<std::uint32_t>(grid.candidates[peer] >> d & 1);
+        units |= kUnitsOfCell[peer] & (0u - held);
         grid.candidates[peer] = static_cast<DigitMask>(grid.candidates[peer] & keep);
     }
+    forgetSearches(grid, units, digitsTaken);
 }
 
 int eliminateCandidates(CandidateGrid& grid, GridPos pos, int mask) {
@@ -46,7 +82,22 @@ int eliminateCandidates(CandidateGrid& grid, GridPos pos, int mask) {
     const int removed = grid.candidates[pos] & toDigitMask(mask);
     if (removed == 0) return kUnchanged;
     grid.candidates[pos] = static_cast<DigitMask>(grid.candidates[pos] & ~removed);
+    forgetSearches(grid, kUnitsOfCell[pos], removed);
     return kChanged;
+}
+
+void narrowBy(CandidateGrid& grid, const CandidateGrid& other) {
+    std::uint32_t units = 0;
+    int digitsTaken = 0;
+    for (GridPos pos = 0; pos < kCellCount; ++pos) {
+        const int taken = grid.candidates[pos] & ~other.candidates[pos];
+        if (taken == 0 && grid.digits[pos] == other.digits[pos]) continue;
+        units |= kUnitsOfCell[pos];
+        digitsTaken |= taken;
+        grid.digits[pos] |= other.digits[pos];
+        grid.candidates[pos] = static_cast<DigitMask>(grid.candidates[pos] & ~taken);
+    }
+    forgetSearches(grid, units, digitsTaken);
 }
 
 bool isFinished(const CandidateGrid& grid) {

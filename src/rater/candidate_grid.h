@@ -10,15 +10,46 @@
 
 namespace rater {
 
+// The searches whose empty results a grid remembers.  Each is keyed by what
+// its technique scans one at a time: the unit (UnitIndex) where the pattern
+// lies - for pointing a box, for box-line a line - or for a fish its digit.
+enum Scan : int {
+    kHiddenSingleScan,
+    kPointingScan,
+    kBoxLineScan,
+    kNakedPairScan,
+    kHiddenPairScan,
+    kNakedTripleScan,
+    kHiddenTripleScan,
+    kXWingScan,
+    kSwordfishScan,
+    kScanCount,
+};
+
 // digits[pos]: placed digit 1..9, 0 = empty.  candidates[pos]: DigitMask of the
 // digits still possible there (bit d = digit d), 0 once a digit is placed.
 // After loadGrid and any placeDigit / eliminateCandidates: a placed digit is
 // absent from the candidates of its 20 peers, and candidates only ever shrink.
 // Each thread owns its own grid; value-initialise it ({}) before use.
+//
+// searchedEmpty[scan] bit k: that scan found nothing at key k, and nothing it
+// reads there has changed since, so the technique may pass the key by.  A
+// ladder goes back to the singles after every step and climbs again, and most
+// keys are as they were: remembering this took about a tenth off generating
+// Hard puzzles.  loadGrid, placeDigit, eliminateCandidates and narrowBy keep
+// it; code that writes digits or candidates itself must clear it.
 struct CandidateGrid {
     std::array<std::uint8_t, kCellCount> digits;
     std::array<DigitMask, kCellCount> candidates;
+    std::array<std::uint32_t, kScanCount> searchedEmpty;
 };
+
+inline bool wasSearchedEmpty(const CandidateGrid& grid, Scan scan, int key) {
+    return (grid.searchedEmpty[scan] >> key & 1) != 0;
+}
+inline void markSearchedEmpty(CandidateGrid& grid, Scan scan, int key) {
+    grid.searchedEmpty[scan] |= std::uint32_t{1} << key;
+}
 
 // What a technique or an elimination reports: whether it changed the grid.
 inline constexpr int kChanged = 1;
@@ -40,6 +71,11 @@ void placeDigit(CandidateGrid& grid, GridPos pos, int d);
 // least one was a candidate (the grid changed), else 0 with nothing changed.
 // Bits outside the nine digit bits are ignored; a pos outside 0..80 gives 0.
 int eliminateCandidates(CandidateGrid& grid, GridPos pos, int mask);
+
+// Adds what other found to grid: its placed digits and its eliminations.  Both
+// must be grids of the same puzzle worked on by sound techniques, so that
+// where both placed a digit it is the same one.
+void narrowBy(CandidateGrid& grid, const CandidateGrid& other);
 
 // Whether every cell holds a digit.
 bool isFinished(const CandidateGrid& grid);

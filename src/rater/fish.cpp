@@ -7,6 +7,13 @@
 namespace rater {
 namespace {
 
+// The remembered scan of a fish search: X-Wing and Swordfish, the sizes the
+// ladder uses; none (kScanCount) for the others.
+Scan scanOf(int size) {
+    if (size == 2) return kXWingScan;
+    return size == 3 ? kSwordfishScan : kScanCount;
+}
+
 // Rows as base lines and columns as cover lines, then the other way round.
 struct Orientation {
     UnitIndex firstCoverUnit;
@@ -27,12 +34,13 @@ using LinePositions = std::array<PositionMask, kUnitSize>;
 // collected itself, as nothing changes the grid before it stops.
 using DigitLines = std::array<std::array<LinePositions, kMaxDigit + 1>, kOrientations.size()>;
 
-void collectDigitLines(const CandidateGrid& grid, const GridTables& tables, DigitLines& lines) {
+void collectDigitLines(const CandidateGrid& grid, const GridTables& tables, int digits,
+                       DigitLines& lines) {
     for (GridPos pos = 0; pos < kCellCount; ++pos) {
         const int row = tables.rowOf[pos];
         const int column = tables.columnOf[pos];
         // Stray bits outside the nine digits are no candidates.
-        for (const int digit : elementsOf(grid.candidates[pos] & kAllDigits)) {
+        for (const int digit : elementsOf(grid.candidates[pos] & digits & kAllDigits)) {
             lines[kRowsAsBase][digit][row] |= 1 << column;
             lines[kColumnsAsBase][digit][column] |= 1 << row;
         }
@@ -103,15 +111,21 @@ int applyFishOfDigit(CandidateGrid& grid, const GridTables& tables, const LinePo
 int applyFish(CandidateGrid& grid, int size) {
     if (masksOfSize(size).empty()) return kUnchanged;
     const GridTables& tables = gridTables();
+    const Scan scan = scanOf(size);
+    const int digits = scan == kScanCount
+                           ? kAllDigits
+                           : kAllDigits & ~static_cast<int>(grid.searchedEmpty[scan]);
+    if (digits == 0) return kUnchanged;
     DigitLines lines{};
-    collectDigitLines(grid, tables, lines);
-    for (int digit = kMinDigit; digit <= kMaxDigit; ++digit) {
+    collectDigitLines(grid, tables, digits, lines);
+    for (const int digit : elementsOf(digits)) {
         for (std::size_t o = 0; o < kOrientations.size(); ++o) {
             if (applyFishOfDigit(grid, tables, lines[o][digit], kOrientations[o].firstCoverUnit,
                                  digit, size) == kChanged) {
                 return kChanged;
             }
         }
+        if (scan != kScanCount) markSearchedEmpty(grid, scan, digit);
     }
     return kUnchanged;
 }

@@ -37,9 +37,14 @@ int applyNakedSingles(CandidateGrid& grid) {
 
 int applyHiddenSingle(CandidateGrid& grid) {
     const GridTables& tables = gridTables();
-    for (const auto& cells : tables.unitCells) {
+    for (UnitIndex unit = 0; unit < kUnitCount; ++unit) {
+        if (wasSearchedEmpty(grid, kHiddenSingleScan, unit)) continue;
+        const auto& cells = tables.unitCells[unit];
         const int singles = digitsSeenOnce(grid, cells);
-        if (singles == 0) continue;
+        if (singles == 0) {
+            markSearchedEmpty(grid, kHiddenSingleScan, unit);
+            continue;
+        }
         // Digits are tried upwards, so the lowest qualifying digit wins.
         const int d = lowestElement(singles);
         for (const std::uint8_t cell : cells) {

@@ -82,13 +82,22 @@ int expectedLoadResult(std::span<const std::uint8_t, kCellCount> givens) {
     return 1;
 }
 
-// Applies each technique to its own copy; returns the code the ladder must
+// The grid as it stands, without the searches it remembers as empty.
+CandidateGrid withoutMemory(const CandidateGrid& grid) {
+    CandidateGrid fresh{};
+    fresh.digits = grid.digits;
+    fresh.candidates = grid.candidates;
+    return fresh;
+}
+
+// Applies each technique to its own copy, which remembers no earlier search,
+// so the ladder's skipping of remembered searches is checked too; returns the code the ladder must
 // choose at maxLevel and the grid that choice leads to.
 rater::TechniqueCode tryEveryTechnique(const CandidateGrid& grid, int maxLevel,
                                        CandidateGrid& chosenResult) {
     rater::TechniqueCode chosen = 0;
     for (const rater::Technique& technique : rater::kTechniques) {
-        CandidateGrid copy = grid;
+        CandidateGrid copy = withoutMemory(grid);
         const int result = rater::applyTechnique(copy, technique.code);
         FUZZ_EXPECT(result == 0 || result == 1);
         if (result == 0) {

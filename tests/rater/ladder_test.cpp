@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <vector>
+
+#include "core/random_source.h"
 
 #include "grid_fixtures.h"
 #include "rated_puzzles.h"
@@ -205,6 +208,94 @@ TEST(FindNextStep, LowerBoundStopsWhereTheHardTechniqueIsNeeded) {
     }
     EXPECT_NE(grid.digits, parseGrid(puzzle.solution));
     EXPECT_NE(rater::findNextStep(grid, 4), 0);
+}
+
+// The grid as it stands, with no memory of earlier searches.
+CandidateGrid withoutMemory(const CandidateGrid& grid) {
+    CandidateGrid fresh{};
+    fresh.digits = grid.digits;
+    fresh.candidates = grid.candidates;
+    return fresh;
+}
+
+// Runs the ladder on grid and, step by step, on a copy that has forgotten
+// every earlier search: both must take the same steps to the same grids.
+::testing::AssertionResult sameStepsAsWithoutMemory(CandidateGrid& grid, core::Level maxLevel) {
+    for (int step = 0;; ++step) {
+        CandidateGrid fresh = withoutMemory(grid);
+        const int code = rater::findNextStep(grid, maxLevel);
+        const int freshCode = rater::findNextStep(fresh, maxLevel);
+        if (code != freshCode || !sameGrid(grid, fresh)) {
+            return ::testing::AssertionFailure()
+                   << "step " << step << ": code " << code << ", without memory " << freshCode;
+        }
+        if (code == 0) return ::testing::AssertionSuccess();
+    }
+}
+
+// Givens drawn at random from the rated puzzles' solutions, most of them too
+// few for one solution: the ladder still runs, and gets stuck in many places.
+std::vector<std::array<std::uint8_t, rater::kCellCount>> randomGivens(int count) {
+    core::RandomSource random(20261217);
+    std::vector<std::array<std::uint8_t, rater::kCellCount>> grids;
+    for (int i = 0; i < count; ++i) {
+        const auto solution = parseGrid(kRatedPuzzles[i % kRatedPuzzles.size()].solution);
+        const auto kept = 22 + random.below(14);
+        std::array<std::uint8_t, rater::kCellCount> givens{};
+        for (int placed = 0; placed < kept;) {
+            const auto pos = static_cast<std::size_t>(random.below(rater::kCellCount));
+            if (givens[pos] == 0) {
+                givens[pos] = solution[pos];
+                ++placed;
+            }
+        }
+        grids.push_back(givens);
+    }
+    return grids;
+}
+
+TEST(FindNextStep, RememberedEmptySearchesChangeNoStep) {
+    for (const auto& givens : randomGivens(300)) {
+        CandidateGrid grid{};
+        ASSERT_EQ(rater::loadGrid(grid, givens), 1);
+        // As the generator probes: each bound until stuck, then a digit placed
+        // into the stuck grid, then on.
+        for (const core::Level level : {core::kEasy, core::kMedium, core::kHard, core::kExpert}) {
+            ASSERT_TRUE(sameStepsAsWithoutMemory(grid, level)) << "level " << level;
+        }
+        for (int pos = 0; pos < rater::kCellCount; ++pos) {
+            const int open = grid.candidates[pos];
+            if (grid.digits[pos] != 0 || open == 0) continue;
+            rater::placeDigit(grid, pos, rater::lowestElement(open));
+            ASSERT_TRUE(sameStepsAsWithoutMemory(grid, core::kExpert)) << "after " << pos;
+        }
+    }
+}
+
+TEST(NarrowBy, TakesTheOtherGridsFindingsAndForgetsWhatTheyTouch) {
+    for (const RatedPuzzle& puzzle : kRatedPuzzles) {
+        SCOPED_TRACE(puzzle.givens);
+        CandidateGrid stuck{};
+        ASSERT_EQ(rater::loadGrid(stuck, parseGrid(puzzle.givens)), 1);
+        while (rater::findNextStep(stuck, core::kMedium) != 0) {
+        }
+        // A grid that went further from the same puzzle by other means.
+        CandidateGrid further = stuck;
+        const auto solution = parseGrid(puzzle.solution);
+        for (int pos = 0; pos < rater::kCellCount; pos += 7) {
+            if (further.digits[pos] == 0) rater::placeDigit(further, pos, solution[pos]);
+        }
+        while (rater::findNextStep(further, core::kEasy) != 0) {
+        }
+        CandidateGrid merged = stuck;
+        rater::narrowBy(merged, further);
+        for (int pos = 0; pos < rater::kCellCount; ++pos) {
+            EXPECT_EQ(merged.digits[pos], further.digits[pos] | stuck.digits[pos]) << pos;
+            EXPECT_EQ(merged.candidates[pos], further.candidates[pos] & stuck.candidates[pos])
+                << pos;
+        }
+        EXPECT_TRUE(sameStepsAsWithoutMemory(merged, core::kExpert));
+    }
 }
 
 }  // namespace

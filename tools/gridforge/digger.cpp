@@ -209,12 +209,7 @@ struct LadderProbe {
     // Both hold only the solution's digits, so where both placed one it is the
     // same; settling the union ends where this probe's ladder would with the
     // other's givens added, with less work left.
-    void takeFrom(const LadderProbe& other) {
-        for (int cell = 0; cell < kCells; ++cell) {
-            grid.digits[cell] |= other.grid.digits[cell];
-            grid.candidates[cell] &= other.grid.candidates[cell];
-        }
-    }
+    void takeFrom(const LadderProbe& other) { rater::narrowBy(grid, other.grid); }
 };
 
 LadderProbe probeFrom(const Grid& puzzle, core::Level level) {
