@@ -4,12 +4,12 @@
 #include "digger.h"
 
 #include <algorithm>
-#include <bit>
 #include <span>
 #include <vector>
 
 #include "core/level.h"
 #include "core/random_source.h"
+#include "rater/bit_set.h"
 #include "rater/candidate_grid.h"
 #include "rater/grid_tables.h"
 #include "rater/ladder.h"
@@ -328,8 +328,7 @@ class LevelSettler {
     // The candidates still open over the whole grid: 0 once it is finished.
     static int openCandidates(const rater::CandidateGrid& grid) {
         int open = 0;
-        for (const auto mask : grid.candidates)
-            open += std::popcount(static_cast<std::uint16_t>(mask));
+        for (const auto mask : grid.candidates) open += rater::countBits(mask);
         return open;
     }
 
