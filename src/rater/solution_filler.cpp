@@ -2,8 +2,6 @@
 #include "rater/solution_filler.h"
 
 #include <algorithm>
-#include <numeric>
-#include <utility>
 
 #include "rater/bits.h"
 
@@ -13,17 +11,10 @@ namespace {
 constexpr int kFilled = 1;
 constexpr int kDeadEnd = 0;
 
-using DigitOrder = std::array<int, kMaxDigit>;
-
-// 1..9 shuffled forwards: for i = 1..8, entry i swaps with a uniform entry 0..i.
-DigitOrder shuffledDigits(core::RandomSource& random) {
-    DigitOrder order{};
-    std::iota(order.begin(), order.end(), kMinDigit);
-    for (int i = 1; i < kMaxDigit; ++i) {
-        const auto j = static_cast<std::size_t>(random.below(i + 1));
-        std::swap(order[static_cast<std::size_t>(i)], order[j]);
-    }
-    return order;
+// The element of a non-empty set at index 0..size-1, counting upwards.
+int elementAt(int set, int index) {
+    for (; index > 0; --index) set &= set - 1;
+    return lowestElement(set);
 }
 
 void markUsed(DigitMask& mask, DigitMask bit) {
@@ -46,9 +37,12 @@ int fillRandomSolution(std::span<std::uint8_t, kCellCount> grid, int pos, Soluti
     const int allowed = ~(rowUsed | columnUsed | boxUsed) & kAllDigits;
     if (allowed == 0) return kDeadEnd;  // checked before drawing, so dead ends use no draws
 
-    for (const int d : shuffledDigits(random)) {
+    // The allowed digits in a uniformly random order, drawn one at a time: a
+    // cell mostly keeps its first digit, so most cells cost one draw.
+    for (int untried = allowed; untried != 0;) {
+        const int d = elementAt(untried, static_cast<int>(random.below(countBits(untried))));
         const DigitMask bit = digitBit(d);
-        if ((allowed & bit) == 0) continue;
+        untried &= ~bit;
         grid[pos] = static_cast<std::uint8_t>(d);
         markUsed(rowUsed, bit);
         markUsed(columnUsed, bit);

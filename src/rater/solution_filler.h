@@ -19,10 +19,11 @@ struct SolutionMasks {
 
 // Fills cells pos..80 of grid (GridPos order, written in place, earlier
 // content ignored) consistently with masks, which must describe exactly cells
-// 0..pos-1.  Each cell tries the digits in a fresh Fisher-Yates order drawn from
-// random (for i = 1..8 swap entry i with entry below(i + 1)).  Returns 1 with
-// grid and masks holding the completed state, or 0 when no completion exists,
-// with masks as on entry and grid[pos] = 0.  A pos outside 0..81 gives 0.
+// 0..pos-1.  Each cell tries the digits its row, column and box allow in a
+// random order, one draw per try: below(number still untried) picks which of
+// them, counting upwards, comes next.  Returns 1 with grid and masks holding
+// the completed state, or 0 when no completion exists, with masks as on entry
+// and grid[pos] = 0.  A pos outside 0..81 gives 0.
 // Recursion depth is at most 82.
 int fillRandomSolution(std::span<std::uint8_t, kCellCount> grid, int pos, SolutionMasks& masks,
                        core::RandomSource& random);

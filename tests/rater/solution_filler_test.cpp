@@ -6,6 +6,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "grid_fixtures.h"
 
@@ -76,30 +77,22 @@ TEST(FillRandomSolution, ClearsWhateverTheGridHeldBefore) {
 TEST(FillRandomSolution, FixedSeedGivesAFixedGrid) {
     SolutionMasks masks{};
     EXPECT_EQ(asText(fill(2024, masks)),
-              "782365194651849273394172658825496317136587942479213586913724865267958431548631729");
+              "682413975547982136913657248791364582236598417458721693375146829864239751129875364");
 }
 
 // Any first row can be completed, so the filler never backs into row 0: each of
-// its cells takes the first unused digit of an order shuffled by eight draws
-// 0..i, for i = 1..8 in turn.
-TEST(FillRandomSolution, FirstRowFollowsTheForwardShuffleDraws) {
+// its cells draws one number below the count of digits the row has not used
+// and takes the unused digit at that place, counting upwards.
+TEST(FillRandomSolution, FirstRowTakesOneDrawPerCell) {
     for (const std::uint64_t seed : {4u, 77u, 2024u}) {
         SolutionMasks masks{};
         const Grid grid = fill(seed, masks);
         core::RandomSource draws(seed);
-        int used = 0;
+        std::vector<int> unused{1, 2, 3, 4, 5, 6, 7, 8, 9};
         for (int cell = 0; cell < rater::kUnitSize; ++cell) {
-            std::array<int, 9> order{1, 2, 3, 4, 5, 6, 7, 8, 9};
-            for (std::size_t i = 1; i < order.size(); ++i) {
-                std::swap(
-                    order[i],
-                    order[static_cast<std::size_t>(draws.below(static_cast<std::int64_t>(i) + 1))]);
-            }
-            int expected = 0;
-            for (const int d : order) {
-                if (expected == 0 && (used & rater::digitBit(d)) == 0) expected = d;
-            }
-            used |= rater::digitBit(expected);
+            const auto at = draws.below(static_cast<std::int64_t>(unused.size()));
+            const int expected = unused[static_cast<std::size_t>(at)];
+            unused.erase(unused.begin() + at);
             EXPECT_EQ(grid[cell], expected) << "seed " << seed << " cell " << cell;
         }
     }
