@@ -34,7 +34,7 @@ constexpr auto kUnitsOfCell = [] {
 // shrink, so what a search would clear elsewhere stays cleared; a search can
 // only find something new where the pattern itself lies: in its unit (for
 // pointing the box, for box-line the line), or in its digit for a fish.
-void forgetSearches(CandidateGrid& grid, std::uint32_t units, int digits) {
+void forgetSearchesAt(CandidateGrid& grid, std::uint32_t units, int digits) {
     for (const Scan scan : {kHiddenSingleScan, kPointingScan, kBoxLineScan, kNakedPairScan,
                             kHiddenPairScan, kNakedTripleScan, kHiddenTripleScan}) {
         grid.searchedEmpty[scan] &= ~units;
@@ -49,7 +49,7 @@ void forgetSearches(CandidateGrid& grid, std::uint32_t units, int digits) {
 int loadGrid(CandidateGrid& grid, std::span<const std::uint8_t, kCellCount> givens) {
     grid.digits.fill(0);
     grid.candidates.fill(kAllDigits);
-    grid.searchedEmpty.fill(0);
+    forgetSearches(grid);
     for (GridPos pos = 0; pos < kCellCount; ++pos) {
         const int given = givens[pos];
         if (given == 0) continue;
@@ -74,7 +74,7 @@ void placeDigit(CandidateGrid& grid, GridPos pos, int d) {
         units |= kUnitsOfCell[peer] & (0u - held);
         grid.candidates[peer] = static_cast<DigitMask>(grid.candidates[peer] & keep);
     }
-    forgetSearches(grid, units, digitsTaken);
+    forgetSearchesAt(grid, units, digitsTaken);
 }
 
 int eliminateCandidates(CandidateGrid& grid, GridPos pos, int mask) {
@@ -82,7 +82,7 @@ int eliminateCandidates(CandidateGrid& grid, GridPos pos, int mask) {
     const int removed = grid.candidates[pos] & toDigitMask(mask);
     if (removed == 0) return kUnchanged;
     grid.candidates[pos] = static_cast<DigitMask>(grid.candidates[pos] & ~removed);
-    forgetSearches(grid, kUnitsOfCell[pos], removed);
+    forgetSearchesAt(grid, kUnitsOfCell[pos], removed);
     return kChanged;
 }
 
@@ -97,7 +97,7 @@ void narrowBy(CandidateGrid& grid, const CandidateGrid& other) {
         grid.digits[pos] |= other.digits[pos];
         grid.candidates[pos] = static_cast<DigitMask>(grid.candidates[pos] & ~taken);
     }
-    forgetSearches(grid, units, digitsTaken);
+    forgetSearchesAt(grid, units, digitsTaken);
 }
 
 bool isFinished(const CandidateGrid& grid) {

@@ -26,6 +26,17 @@ enum Scan : int {
     kScanCount,
 };
 
+// A search the grid does not remember: subsets and fish of sizes the ladder
+// does not use.
+inline constexpr Scan kUnremembered = kScanCount;
+
+// The scan of a subset or fish search of this size: the ladder uses pairs and
+// triples (X-Wing and Swordfish), any other size is kUnremembered.
+constexpr Scan scanOfSize(int size, Scan ofTwo, Scan ofThree) {
+    if (size == 2) return ofTwo;
+    return size == 3 ? ofThree : kUnremembered;
+}
+
 // digits[pos]: placed digit 1..9, 0 = empty.  candidates[pos]: DigitMask of the
 // digits still possible there (bit d = digit d), 0 once a digit is placed.
 // After loadGrid and any placeDigit / eliminateCandidates: a placed digit is
@@ -37,18 +48,28 @@ enum Scan : int {
 // ladder goes back to the singles after every step and climbs again, and most
 // keys are as they were: remembering this took about a tenth off generating
 // Hard puzzles.  loadGrid, placeDigit, eliminateCandidates and narrowBy keep
-// it; code that writes digits or candidates itself must clear it.
+// it; code that writes digits or candidates itself must call forgetSearches.
 struct CandidateGrid {
     std::array<std::uint8_t, kCellCount> digits;
     std::array<DigitMask, kCellCount> candidates;
     std::array<std::uint32_t, kScanCount> searchedEmpty;
 };
 
+// Keys of a scan searched without result and unchanged since; none for
+// kUnremembered.
+inline std::uint32_t keysSearchedEmpty(const CandidateGrid& grid, Scan scan) {
+    return scan == kUnremembered ? 0 : grid.searchedEmpty[scan];
+}
 inline bool wasSearchedEmpty(const CandidateGrid& grid, Scan scan, int key) {
-    return (grid.searchedEmpty[scan] >> key & 1) != 0;
+    return (keysSearchedEmpty(grid, scan) >> key & 1) != 0;
 }
 inline void markSearchedEmpty(CandidateGrid& grid, Scan scan, int key) {
-    grid.searchedEmpty[scan] |= std::uint32_t{1} << key;
+    if (scan != kUnremembered) grid.searchedEmpty[scan] |= std::uint32_t{1} << key;
+}
+// Forgets every search: for a grid whose digits or candidates were written
+// directly.
+inline void forgetSearches(CandidateGrid& grid) {
+    grid.searchedEmpty.fill(0);
 }
 
 // What a technique or an elimination reports: whether it changed the grid.

@@ -7,13 +7,6 @@
 namespace rater {
 namespace {
 
-// The remembered scan of a fish search: X-Wing and Swordfish, the sizes the
-// ladder uses; none (kScanCount) for the others.
-Scan scanOf(int size) {
-    if (size == 2) return kXWingScan;
-    return size == 3 ? kSwordfishScan : kScanCount;
-}
-
 // Rows as base lines and columns as cover lines, then the other way round.
 struct Orientation {
     UnitIndex firstCoverUnit;
@@ -111,10 +104,8 @@ int applyFishOfDigit(CandidateGrid& grid, const GridTables& tables, const LinePo
 int applyFish(CandidateGrid& grid, int size) {
     if (masksOfSize(size).empty()) return kUnchanged;
     const GridTables& tables = gridTables();
-    const Scan scan = scanOf(size);
-    const int digits = scan == kScanCount
-                           ? kAllDigits
-                           : kAllDigits & ~static_cast<int>(grid.searchedEmpty[scan]);
+    const Scan scan = scanOfSize(size, kXWingScan, kSwordfishScan);
+    const int digits = kAllDigits & ~static_cast<int>(keysSearchedEmpty(grid, scan));
     if (digits == 0) return kUnchanged;
     DigitLines lines{};
     collectDigitLines(grid, tables, digits, lines);
@@ -125,7 +116,7 @@ int applyFish(CandidateGrid& grid, int size) {
                 return kChanged;
             }
         }
-        if (scan != kScanCount) markSearchedEmpty(grid, scan, digit);
+        markSearchedEmpty(grid, scan, digit);
     }
     return kUnchanged;
 }

@@ -115,28 +115,13 @@ int searchSubsets(const Members& members, int size, Apply apply) {
     return kUnchanged;
 }
 
-// The remembered scan of a subset search: pairs and triples, the sizes the
-// ladder uses; none (kScanCount) for the others.
-Scan scanOf(int size, Scan pairs, Scan triples) {
-    if (size == 2) return pairs;
-    return size == 3 ? triples : kScanCount;
-}
-
-bool skips(const CandidateGrid& grid, Scan scan, UnitIndex unit) {
-    return scan != kScanCount && wasSearchedEmpty(grid, scan, unit);
-}
-
-void remember(CandidateGrid& grid, Scan scan, UnitIndex unit) {
-    if (scan != kScanCount) markSearchedEmpty(grid, scan, unit);
-}
-
 }  // namespace
 
 int applyNakedSubset(CandidateGrid& grid, int size) {
     if (masksOfSize(size).empty()) return kUnchanged;
-    const Scan scan = scanOf(size, kNakedPairScan, kNakedTripleScan);
+    const Scan scan = scanOfSize(size, kNakedPairScan, kNakedTripleScan);
     for (UnitIndex unit = 0; unit < kUnitCount; ++unit) {
-        if (skips(grid, scan, unit)) continue;
+        if (wasSearchedEmpty(grid, scan, unit)) continue;
         const UnitCells& cells = gridTables().unitCells[unit];
         // The subset's digits leave every other cell of the unit.
         const auto clearOthers = [&](PositionMask positions, int digits) {
@@ -151,16 +136,16 @@ int applyNakedSubset(CandidateGrid& grid, int size) {
         if (searchSubsets(nakedMembers(grid, cells, size), size, clearOthers) != kUnchanged) {
             return kChanged;
         }
-        remember(grid, scan, unit);
+        markSearchedEmpty(grid, scan, unit);
     }
     return kUnchanged;
 }
 
 int applyHiddenSubset(CandidateGrid& grid, int size) {
     if (masksOfSize(size).empty()) return kUnchanged;
-    const Scan scan = scanOf(size, kHiddenPairScan, kHiddenTripleScan);
+    const Scan scan = scanOfSize(size, kHiddenPairScan, kHiddenTripleScan);
     for (UnitIndex unit = 0; unit < kUnitCount; ++unit) {
-        if (skips(grid, scan, unit)) continue;
+        if (wasSearchedEmpty(grid, scan, unit)) continue;
         const UnitCells& cells = gridTables().unitCells[unit];
         // The subset's cells lose every candidate outside its digits.
         const auto keepOnly = [&](int digits, PositionMask positions) {
@@ -175,7 +160,7 @@ int applyHiddenSubset(CandidateGrid& grid, int size) {
         if (searchSubsets(hiddenMembers(grid, cells, size), size, keepOnly) != kUnchanged) {
             return kChanged;
         }
-        remember(grid, scan, unit);
+        markSearchedEmpty(grid, scan, unit);
     }
     return kUnchanged;
 }

@@ -84,9 +84,8 @@ int expectedLoadResult(std::span<const std::uint8_t, kCellCount> givens) {
 
 // The grid as it stands, without the searches it remembers as empty.
 CandidateGrid withoutMemory(const CandidateGrid& grid) {
-    CandidateGrid fresh{};
-    fresh.digits = grid.digits;
-    fresh.candidates = grid.candidates;
+    CandidateGrid fresh = grid;
+    rater::forgetSearches(fresh);
     return fresh;
 }
 

@@ -36,6 +36,7 @@ inline DigitMask maskOf(std::initializer_list<int> digits) {
 
 inline void setCandidates(CandidateGrid& grid, int pos, std::initializer_list<int> digits) {
     grid.candidates[pos] = maskOf(digits);
+    rater::forgetSearches(grid);  // a direct write: what the grid remembers no longer holds
 }
 
 // Removes d from every cell of unit except the cells listed in keep.

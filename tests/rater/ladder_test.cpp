@@ -212,9 +212,8 @@ TEST(FindNextStep, LowerBoundStopsWhereTheHardTechniqueIsNeeded) {
 
 // The grid as it stands, with no memory of earlier searches.
 CandidateGrid withoutMemory(const CandidateGrid& grid) {
-    CandidateGrid fresh{};
-    fresh.digits = grid.digits;
-    fresh.candidates = grid.candidates;
+    CandidateGrid fresh = grid;
+    rater::forgetSearches(fresh);
     return fresh;
 }
 
