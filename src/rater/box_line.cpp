@@ -54,9 +54,9 @@ int clearBoxOutsideLine(CandidateGrid& grid, int box, UnitIndex line, DigitMask 
 
 int applyPointing(CandidateGrid& grid) {
     const GridTables& tables = gridTables();
-    for (int box = 0; box < kUnitSize; ++box) {
-        if (wasSearchedEmpty(grid, kPointingScan, kFirstBoxUnit + box)) continue;
-        const auto& cells = tables.unitCells[kFirstBoxUnit + box];
+    for (const UnitIndex boxUnit : elementsOf(keysToSearch(grid, kPointingScan, kBoxUnits))) {
+        const int box = boxUnit - kFirstBoxUnit;
+        const auto& cells = tables.unitCells[boxUnit];
         SegmentMasks rows{};
         SegmentMasks columns{};
         for (int k = 0; k < kUnitSize; ++k) {
@@ -82,16 +82,15 @@ int applyPointing(CandidateGrid& grid) {
             }
             if (changed != kUnchanged) return kChanged;
         }
-        markSearchedEmpty(grid, kPointingScan, kFirstBoxUnit + box);
+        markSearchedEmpty(grid, kPointingScan, boxUnit);
     }
     return kUnchanged;
 }
 
 int applyBoxLine(CandidateGrid& grid) {
     const GridTables& tables = gridTables();
-    constexpr int kLineCount = kFirstBoxUnit;  // rows, then columns
-    for (UnitIndex line = 0; line < kLineCount; ++line) {
-        if (wasSearchedEmpty(grid, kBoxLineScan, line)) continue;
+    // Rows, then columns.
+    for (const UnitIndex line : elementsOf(keysToSearch(grid, kBoxLineScan, kLineUnits))) {
         const auto& cells = tables.unitCells[line];
         SegmentMasks boxes{};
         for (int k = 0; k < kUnitSize; ++k) boxes[k / kBoxSide] |= grid.candidates[cells[k]];

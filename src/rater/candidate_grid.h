@@ -60,8 +60,10 @@ struct CandidateGrid {
 inline std::uint32_t keysSearchedEmpty(const CandidateGrid& grid, Scan scan) {
     return scan == kUnremembered ? 0 : grid.searchedEmpty[scan];
 }
-inline bool wasSearchedEmpty(const CandidateGrid& grid, Scan scan, int key) {
-    return (keysSearchedEmpty(grid, scan) >> key & 1) != 0;
+// The keys of allKeys a scan still has to search, to be walked as a set:
+// testing each key in turn mispredicted about half the time.
+inline int keysToSearch(const CandidateGrid& grid, Scan scan, std::uint32_t allKeys) {
+    return static_cast<int>(allKeys & ~keysSearchedEmpty(grid, scan));
 }
 inline void markSearchedEmpty(CandidateGrid& grid, Scan scan, int key) {
     if (scan != kUnremembered) grid.searchedEmpty[scan] |= std::uint32_t{1} << key;

@@ -43,6 +43,10 @@ inline constexpr int kMaskTableSize = 1024;
 inline constexpr UnitIndex kFirstColumnUnit = 9;
 inline constexpr UnitIndex kFirstBoxUnit = 18;
 inline constexpr DigitMask kAllDigits = 1022;
+// Sets of units (bit = UnitIndex): the lines (rows and columns), the boxes, all.
+inline constexpr std::uint32_t kLineUnits = (1u << kFirstBoxUnit) - 1;
+inline constexpr std::uint32_t kAllUnits = (1u << kUnitCount) - 1;
+inline constexpr std::uint32_t kBoxUnits = kAllUnits & ~kLineUnits;
 
 // Every entry is an unsigned byte.
 struct GridTables {

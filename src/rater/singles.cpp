@@ -37,8 +37,7 @@ int applyNakedSingles(CandidateGrid& grid) {
 
 int applyHiddenSingle(CandidateGrid& grid) {
     const GridTables& tables = gridTables();
-    for (UnitIndex unit = 0; unit < kUnitCount; ++unit) {
-        if (wasSearchedEmpty(grid, kHiddenSingleScan, unit)) continue;
+    for (const UnitIndex unit : elementsOf(keysToSearch(grid, kHiddenSingleScan, kAllUnits))) {
         const auto& cells = tables.unitCells[unit];
         const int singles = digitsSeenOnce(grid, cells);
         if (singles == 0) {

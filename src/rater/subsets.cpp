@@ -25,23 +25,28 @@ struct Members {
     std::array<int, kUnitSize> id{};
     std::array<int, kUnitSize> cover{};
 
-    void add(int memberId, int memberCover) {
+    void add(int memberId, int memberCover) { addIf(true, memberId, memberCover); }
+
+    // Adds the member when it qualifies, without a branch: whether a cell of
+    // a unit qualifies is a coin toss, and the test mispredicted often.  The
+    // entry past the last member is written either way, so it must exist.
+    void addIf(bool qualifies, int memberId, int memberCover) {
         id[count] = memberId;
         cover[count] = memberCover;
-        ++count;
+        count += qualifies ? 1 : 0;
     }
 };
 
 // Empty cells with at most size candidates.  A placed cell has no candidates
-// but never belongs to a subset.
+// but never belongs to a subset.  A unit has nine cells, so the ninth is
+// written at most at entry eight.
 Members nakedMembers(const CandidateGrid& grid, const UnitCells& cells, int size) {
     Members members;
     for (int k = 0; k < kUnitSize; ++k) {
         const GridPos cell = cells[k];
         const int candidates = grid.candidates[cell] & kAllDigits;
-        if (grid.digits[cell] == 0 && countBits(candidates) <= size) {
-            members.add(1 << k, candidates);
-        }
+        members.addIf((grid.digits[cell] == 0) & (countBits(candidates) <= size), 1 << k,
+                      candidates);
     }
     return members;
 }
@@ -81,14 +86,17 @@ Members hiddenMembers(const CandidateGrid& grid, const UnitCells& cells, int siz
     // Too few members form no set, so their positions are not worth a scan of the unit.
     Members members;
     if (countBits(memberDigits) < size) return members;
-    // One pass over the unit's cells files every member's positions at once.
-    std::array<PositionMask, kMaxDigit + 1> positions{};
-    for (int k = 0; k < kUnitSize; ++k) {
-        for (const int d : elementsOf(grid.candidates[cells[k]] & memberDigits)) {
-            positions[d] |= 1 << k;
-        }
+    // Each member's positions gathered bit by bit from the nine masks: a fixed
+    // nine steps, where filing each cell's digits in turn took a loop of
+    // unforeseeable length per cell (a fifth of the search's time went to its
+    // mispredicted exits).
+    std::array<int, kUnitSize> masks{};
+    for (int k = 0; k < kUnitSize; ++k) masks[k] = grid.candidates[cells[k]];
+    for (const int d : elementsOf(memberDigits)) {
+        PositionMask positions = 0;
+        for (int k = 0; k < kUnitSize; ++k) positions |= (masks[k] >> d & 1) << k;
+        members.add(1 << d, positions);
     }
-    for (const int d : elementsOf(memberDigits)) members.add(1 << d, positions[d]);
     return members;
 }
 
@@ -120,8 +128,7 @@ int searchSubsets(const Members& members, int size, Apply apply) {
 int applyNakedSubset(CandidateGrid& grid, int size) {
     if (masksOfSize(size).empty()) return kUnchanged;
     const Scan scan = scanOfSize(size, kNakedPairScan, kNakedTripleScan);
-    for (UnitIndex unit = 0; unit < kUnitCount; ++unit) {
-        if (wasSearchedEmpty(grid, scan, unit)) continue;
+    for (const UnitIndex unit : elementsOf(keysToSearch(grid, scan, kAllUnits))) {
         const UnitCells& cells = gridTables().unitCells[unit];
         // The subset's digits leave every other cell of the unit.
         const auto clearOthers = [&](PositionMask positions, int digits) {
@@ -144,8 +151,7 @@ int applyNakedSubset(CandidateGrid& grid, int size) {
 int applyHiddenSubset(CandidateGrid& grid, int size) {
     if (masksOfSize(size).empty()) return kUnchanged;
     const Scan scan = scanOfSize(size, kHiddenPairScan, kHiddenTripleScan);
-    for (UnitIndex unit = 0; unit < kUnitCount; ++unit) {
-        if (wasSearchedEmpty(grid, scan, unit)) continue;
+    for (const UnitIndex unit : elementsOf(keysToSearch(grid, scan, kAllUnits))) {
         const UnitCells& cells = gridTables().unitCells[unit];
         // The subset's cells lose every candidate outside its digits.
         const auto keepOnly = [&](int digits, PositionMask positions) {
