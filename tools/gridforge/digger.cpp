@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kCentre = kCells / 2;
 constexpr std::uint16_t kAllDigits = 1022;
+constexpr std::uint16_t kAllPositions = 511;
 
 constexpr int mirrorOf(int cell) {
     return kCells - 1 - cell;
@@ -58,6 +59,7 @@ class DigBoard {
         rowUsed_.fill(kAllDigits);
         columnUsed_.fill(kAllDigits);
         boxUsed_.fill(kAllDigits);
+        for (auto* with : {&rowsWith_, &columnsWith_, &boxesWith_}) with->fill(kAllPositions);
     }
 
     const Grid& puzzle() const { return puzzle_; }
@@ -77,46 +79,89 @@ class DigBoard {
 
     // Whether the solution digit of the empty cell follows from the givens by a
     // naked single (no other digit fits) or a hidden single (no other empty
-    // cell of one of its units can take it).
+    // cell of one of its units can take it).  The units are looked at as bit
+    // sets, without a branch per cell: which cells can take a digit is
+    // unforeseeable, and a loop over them mispredicted often.
     bool isForced(int cell) const {
-        const auto bit = static_cast<std::uint16_t>(1u << solution_[cell]);
-        if (candidates(cell) == bit) return true;
-        const int units[3] = {tables_.rowOf[cell], rater::kFirstColumnUnit + tables_.columnOf[cell],
-                              rater::kFirstBoxUnit + tables_.boxOf[cell]};
-        return std::any_of(std::begin(units), std::end(units),
-                           [&](int unit) { return onlyPlaceInUnit(cell, unit, bit); });
+        const int digit = solution_[cell];
+        if (candidates(cell) == 1u << digit) return true;
+        const int row = tables_.rowOf[cell];
+        const int column = tables_.columnOf[cell];
+        const int band = row / kBoxSide;
+        const int stack = column / kBoxSide;
+        const int rows = rowsWith_[digit];
+        const int columns = columnsWith_[digit];
+        const int boxes = boxesWith_[digit];
+        // The other empty cells of each unit that no given of the digit sees.
+        const int inRow = emptyAt_[row] & ~columns & ~spreadThree(boxes >> (kBoxSide * band)) &
+                          ~(1 << column);
+        const int boxesOfStack = (boxes >> stack & 1) | (boxes >> (stack + kBoxSide) & 1) << 1 |
+                                 (boxes >> (stack + 2 * kBoxSide) & 1) << 2;
+        const int inColumn = emptyAt_[rater::kFirstColumnUnit + column] & ~rows &
+                             ~spreadThree(boxesOfStack) & ~(1 << row);
+        const int inBox = emptyAt_[rater::kFirstBoxUnit + tables_.boxOf[cell]] &
+                          ~spreadThree(rows >> (kBoxSide * band)) &
+                          ~everyThird(columns >> (kBoxSide * stack)) &
+                          ~(1 << (row % kBoxSide * kBoxSide + column % kBoxSide));
+        return inRow == 0 || inColumn == 0 || inBox == 0;
     }
 
   private:
+    static constexpr int kBoxSide = 3;
+
+    // Three groups of three positions: bit i of the low three bits of groups
+    // stands for positions 3i..3i+2 (the columns of a box along a row, the
+    // rows of a box down a column, the cells of a row inside a box).
+    static int spreadThree(int groups) {
+        return (groups & 1) * 07 | (groups >> 1 & 1) * 070 | (groups >> 2 & 1) * 0700;
+    }
+    // Bit j of the low three bits stands for positions j, j + 3 and j + 6: the
+    // cells of a column inside a box.
+    static int everyThird(int columns) { return (columns & 7) * 0111; }
+
     std::uint16_t candidates(int cell) const {
         const int used = rowUsed_[tables_.rowOf[cell]] | columnUsed_[tables_.columnOf[cell]] |
                          boxUsed_[tables_.boxOf[cell]];
         return static_cast<std::uint16_t>(~used & kAllDigits);
     }
 
-    bool onlyPlaceInUnit(int cell, int unit, std::uint16_t bit) const {
-        for (const int other : tables_.unitCells[unit]) {
-            if (other != cell && puzzle_[other] == 0 && (candidates(other) & bit) != 0)
-                return false;
-        }
-        return true;
-    }
-
     void setGiven(int cell, bool given) {
-        const auto bit = static_cast<std::uint16_t>(1u << solution_[cell]);
-        for (auto* used : {&rowUsed_[tables_.rowOf[cell]], &columnUsed_[tables_.columnOf[cell]],
-                           &boxUsed_[tables_.boxOf[cell]]}) {
-            *used = static_cast<std::uint16_t>(given ? *used | bit : *used & ~bit);
-        }
+        const int digit = solution_[cell];
+        const int row = tables_.rowOf[cell];
+        const int column = tables_.columnOf[cell];
+        const int box = tables_.boxOf[cell];
+        const auto put = [given](std::uint16_t& mask, int bit) {
+            mask = static_cast<std::uint16_t>(given ? mask | 1u << bit : mask & ~(1u << bit));
+        };
+        put(rowUsed_[row], digit);
+        put(columnUsed_[column], digit);
+        put(boxUsed_[box], digit);
+        put(rowsWith_[digit], row);
+        put(columnsWith_[digit], column);
+        put(boxesWith_[digit], box);
+        // An empty cell is the opposite of a given one.
+        const auto take = [given](std::uint16_t& mask, int bit) {
+            mask = static_cast<std::uint16_t>(given ? mask & ~(1u << bit) : mask | 1u << bit);
+        };
+        take(emptyAt_[row], column);
+        take(emptyAt_[rater::kFirstColumnUnit + column], row);
+        take(emptyAt_[rater::kFirstBoxUnit + box], row % kBoxSide * kBoxSide + column % kBoxSide);
         puzzle_[cell] = given ? solution_[cell] : std::uint8_t{0};
     }
 
     const rater::GridTables& tables_;
     const Grid& solution_;
     Grid puzzle_;
+    // The digits given in each row, column and box.
     std::array<std::uint16_t, 9> rowUsed_{};
     std::array<std::uint16_t, 9> columnUsed_{};
     std::array<std::uint16_t, 9> boxUsed_{};
+    // For each digit, the rows, columns and boxes where it is given.
+    std::array<std::uint16_t, 10> rowsWith_{};
+    std::array<std::uint16_t, 10> columnsWith_{};
+    std::array<std::uint16_t, 10> boxesWith_{};
+    // For each unit, the positions of its empty cells, in unit order.
+    std::array<std::uint16_t, rater::kUnitCount> emptyAt_{};
     UnavoidableSets unavoidable_;
 };
 
