@@ -30,8 +30,14 @@ int segmentHolding(const SegmentMasks& s, int bit) {
 }
 
 // Removes the digit from the cells of line (a unit) that lie outside box; 1 if any changed.
+// Mostly none of them holds it: one look at all six decides that.
 int clearLineOutsideBox(CandidateGrid& grid, UnitIndex line, int box, DigitMask digit) {
     const GridTables& tables = gridTables();
+    int held = 0;
+    for (const std::uint8_t cell : tables.unitCells[line]) {
+        held |= tables.boxOf[cell] != box ? grid.candidates[cell] : 0;
+    }
+    if ((held & digit) == 0) return kUnchanged;
     int changed = kUnchanged;
     for (const std::uint8_t cell : tables.unitCells[line]) {
         if (tables.boxOf[cell] != box) changed |= eliminateCandidates(grid, cell, digit);
@@ -40,14 +46,22 @@ int clearLineOutsideBox(CandidateGrid& grid, UnitIndex line, int box, DigitMask 
 }
 
 // Removes the digit from the cells of box that lie outside line; 1 if any changed.
+// As above, one look first.
 int clearBoxOutsideLine(CandidateGrid& grid, int box, UnitIndex line, DigitMask digit) {
     const GridTables& tables = gridTables();
     const bool isRow = line < kFirstColumnUnit;
     const int lineNumber = isRow ? line : line - kFirstColumnUnit;
+    const auto offLine = [&](std::uint8_t cell) {
+        return (isRow ? tables.rowOf[cell] : tables.columnOf[cell]) != lineNumber;
+    };
+    int held = 0;
+    for (const std::uint8_t cell : tables.unitCells[kFirstBoxUnit + box]) {
+        held |= offLine(cell) ? grid.candidates[cell] : 0;
+    }
+    if ((held & digit) == 0) return kUnchanged;
     int changed = kUnchanged;
     for (const std::uint8_t cell : tables.unitCells[kFirstBoxUnit + box]) {
-        const int crossing = isRow ? tables.rowOf[cell] : tables.columnOf[cell];
-        if (crossing != lineNumber) changed |= eliminateCandidates(grid, cell, digit);
+        if (offLine(cell)) changed |= eliminateCandidates(grid, cell, digit);
     }
     return changed;
 }
