@@ -60,8 +60,9 @@ struct CandidateGrid {
 inline std::uint32_t keysSearchedEmpty(const CandidateGrid& grid, Scan scan) {
     return scan == kUnremembered ? 0 : grid.searchedEmpty[scan];
 }
-// The keys of allKeys a scan still has to search, to be walked as a set:
-// testing each key in turn mispredicted about half the time.
+// The keys of allKeys a scan still has to search, to be walked as a set: about
+// half the keys are skipped, so a test of each key in turn is a branch the
+// processor cannot foresee.
 inline int keysToSearch(const CandidateGrid& grid, Scan scan, std::uint32_t allKeys) {
     return static_cast<int>(allKeys & ~keysSearchedEmpty(grid, scan));
 }
