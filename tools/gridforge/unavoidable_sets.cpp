@@ -109,10 +109,11 @@ void UnavoidableSets::join(int cell, int set) {
 }
 
 bool UnavoidableSets::leftOpen(int cell) const {
-    for (const std::uint8_t set : setsOfCell_[cell]) {
-        if (givensLeft_[set] == 0) return true;
-    }
-    return false;
+    // All twelve looked at, without a branch on each: which set is the empty
+    // one, if any, cannot be foreseen.
+    bool open = false;
+    for (const std::uint8_t set : setsOfCell_[cell]) open |= givensLeft_[set] == 0;
+    return open;
 }
 
 void UnavoidableSets::change(int cell, int delta) {
