@@ -13,7 +13,6 @@ namespace rater {
 namespace {
 
 constexpr int kSegments = 3;
-constexpr int kBoxSide = 3;
 
 // The candidates of each three-cell segment, in segment order.
 using SegmentMasks = std::array<int, kSegments>;

@@ -15,20 +15,6 @@ bool isCell(GridPos pos) {
     return pos >= 0 && pos < kCellCount;
 }
 
-constexpr int kBoxSide = 3;
-
-// The row, column and box of each cell as bits of a 27-bit unit set.
-constexpr auto kUnitsOfCell = [] {
-    std::array<std::uint32_t, kCellCount> units{};
-    for (GridPos pos = 0; pos < kCellCount; ++pos) {
-        const int row = pos / kUnitSize;
-        const int column = pos % kUnitSize;
-        const int box = row / kBoxSide * kBoxSide + column / kBoxSide;
-        units[pos] = 1u << row | 1u << (kFirstColumnUnit + column) | 1u << (kFirstBoxUnit + box);
-    }
-    return units;
-}();
-
 // Forgets every empty search that a change to cells of these units, taking
 // candidates of these digits, could turn up something in.  Candidates only
 // shrink, so what a search would clear elsewhere stays cleared; a search can
@@ -65,13 +51,13 @@ void placeDigit(CandidateGrid& grid, GridPos pos, int d) {
     const GridTables& tables = gridTables();
     const int keep = ~digitBit(d);
     const int digitsTaken = grid.candidates[pos] | digitBit(d);
-    std::uint32_t units = kUnitsOfCell[pos];
+    std::uint32_t units = tables.unitsOf[pos];
     grid.digits[pos] = static_cast<std::uint8_t>(d);
     grid.candidates[pos] = 0;
     for (const std::uint8_t peer : tables.peerList[pos]) {
         // Without a branch: whether a peer held d is a coin toss.
         const auto held = static_cast<std::uint32_t>(grid.candidates[peer] >> d & 1);
-        units |= kUnitsOfCell[peer] & (0u - held);
+        units |= tables.unitsOf[peer] & (0u - held);
         grid.candidates[peer] = static_cast<DigitMask>(grid.candidates[peer] & keep);
     }
     forgetSearchesAt(grid, units, digitsTaken);
@@ -82,17 +68,18 @@ int eliminateCandidates(CandidateGrid& grid, GridPos pos, int mask) {
     const int removed = grid.candidates[pos] & toDigitMask(mask);
     if (removed == 0) return kUnchanged;
     grid.candidates[pos] = static_cast<DigitMask>(grid.candidates[pos] & ~removed);
-    forgetSearchesAt(grid, kUnitsOfCell[pos], removed);
+    forgetSearchesAt(grid, gridTables().unitsOf[pos], removed);
     return kChanged;
 }
 
 void narrowBy(CandidateGrid& grid, const CandidateGrid& other) {
+    const GridTables& tables = gridTables();
     std::uint32_t units = 0;
     int digitsTaken = 0;
     for (GridPos pos = 0; pos < kCellCount; ++pos) {
         const int taken = grid.candidates[pos] & ~other.candidates[pos];
         if (taken == 0 && grid.digits[pos] == other.digits[pos]) continue;
-        units |= kUnitsOfCell[pos];
+        units |= tables.unitsOf[pos];
         digitsTaken |= taken;
         grid.digits[pos] |= other.digits[pos];
         grid.candidates[pos] = static_cast<DigitMask>(grid.candidates[pos] & ~taken);

@@ -32,8 +32,8 @@ void collectDigitLines(const CandidateGrid& grid, const GridTables& tables, int 
     for (GridPos pos = 0; pos < kCellCount; ++pos) {
         const int row = tables.rowOf[pos];
         const int column = tables.columnOf[pos];
-        // Stray bits outside the nine digits are no candidates.
-        for (const int digit : elementsOf(grid.candidates[pos] & digits & kAllDigits)) {
+        // digits holds only digit bits, so stray bits in a mask are no candidates.
+        for (const int digit : elementsOf(grid.candidates[pos] & digits)) {
             lines[kRowsAsBase][digit][row] |= 1 << column;
             lines[kColumnsAsBase][digit][column] |= 1 << row;
         }
@@ -105,7 +105,7 @@ int applyFish(CandidateGrid& grid, int size) {
     if (masksOfSize(size).empty()) return kUnchanged;
     const GridTables& tables = gridTables();
     const Scan scan = scanOfSize(size, kXWingScan, kSwordfishScan);
-    const int digits = kAllDigits & ~static_cast<int>(keysSearchedEmpty(grid, scan));
+    const int digits = keysToSearch(grid, scan, kAllDigits);
     if (digits == 0) return kUnchanged;
     DigitLines lines{};
     collectDigitLines(grid, tables, digits, lines);

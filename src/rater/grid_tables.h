@@ -43,12 +43,13 @@ inline constexpr int kMaskTableSize = 1024;
 inline constexpr UnitIndex kFirstColumnUnit = 9;
 inline constexpr UnitIndex kFirstBoxUnit = 18;
 inline constexpr DigitMask kAllDigits = 1022;
+// Cells along a side of a box; rows in a band, columns in a stack.
+inline constexpr int kBoxSide = 3;
 // Sets of units (bit = UnitIndex): the lines (rows and columns), the boxes, all.
 inline constexpr std::uint32_t kLineUnits = (1u << kFirstBoxUnit) - 1;
 inline constexpr std::uint32_t kAllUnits = (1u << kUnitCount) - 1;
 inline constexpr std::uint32_t kBoxUnits = kAllUnits & ~kLineUnits;
 
-// Every entry is an unsigned byte.
 struct GridTables {
     std::array<std::uint8_t, kCellCount> rowOf;
     std::array<std::uint8_t, kCellCount> columnOf;
@@ -59,6 +60,8 @@ struct GridTables {
     std::array<std::array<std::uint8_t, kPeerCount>, kCellCount> peerList;
     // 1 when two distinct cells share a row, column or box; the diagonal is 0.
     std::array<std::array<std::uint8_t, kCellCount>, kCellCount> peerMatrix;
+    // The row, column and box of each cell as a set of units (bit = UnitIndex).
+    std::array<std::uint32_t, kCellCount> unitsOf;
 };
 
 // Fills every table of a zero-initialised GridTables.  The one routine behind
@@ -82,13 +85,16 @@ int buildGridTables();
 // ---------------------------------------------------------------------------
 
 constexpr void fillGridTables(GridTables& tables) {
-    constexpr int kBand = 3;
+    constexpr int kBand = kBoxSide;
     for (int pos = 0; pos < kCellCount; ++pos) {
         const int row = pos / kUnitSize;
         const int column = pos % kUnitSize;
+        const int box = (row / kBand) * kBand + column / kBand;
         tables.rowOf[pos] = static_cast<std::uint8_t>(row);
         tables.columnOf[pos] = static_cast<std::uint8_t>(column);
-        tables.boxOf[pos] = static_cast<std::uint8_t>((row / kBand) * kBand + column / kBand);
+        tables.boxOf[pos] = static_cast<std::uint8_t>(box);
+        tables.unitsOf[pos] =
+            1u << row | 1u << (kFirstColumnUnit + column) | 1u << (kFirstBoxUnit + box);
     }
     for (int i = 0; i < kUnitSize; ++i) {
         for (int k = 0; k < kUnitSize; ++k) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 namespace {
@@ -27,6 +28,16 @@ TEST(GridTables, RowColumnBoxOfCells) {
         EXPECT_EQ(t.columnOf[c.pos], c.column) << c.pos;
         EXPECT_EQ(t.boxOf[c.pos], c.box) << c.pos;
     }
+}
+
+// A cell's unit set names exactly the three units that list it.
+TEST(GridTables, UnitsOfACellAreTheUnitsThatHoldIt) {
+    const GridTables& t = gridTables();
+    std::array<std::uint32_t, rater::kCellCount> listed{};
+    for (int unit = 0; unit < rater::kUnitCount; ++unit) {
+        for (const std::uint8_t cell : t.unitCells[unit]) listed[cell] |= 1u << unit;
+    }
+    for (int pos = 0; pos < rater::kCellCount; ++pos) EXPECT_EQ(t.unitsOf[pos], listed[pos]) << pos;
 }
 
 TEST(GridTables, UnitCellsInUnitOrder) {

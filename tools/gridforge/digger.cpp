@@ -102,12 +102,17 @@ class DigBoard {
         const int inBox = emptyAt_[rater::kFirstBoxUnit + tables_.boxOf[cell]] &
                           ~spreadThree(rows >> (kBoxSide * band)) &
                           ~everyThird(columns >> (kBoxSide * stack)) &
-                          ~(1 << (row % kBoxSide * kBoxSide + column % kBoxSide));
+                          ~(1 << positionInBox(row, column));
         return inRow == 0 || inColumn == 0 || inBox == 0;
     }
 
   private:
-    static constexpr int kBoxSide = 3;
+    static constexpr int kBoxSide = rater::kBoxSide;
+
+    // Where a cell stands in its box, in unit order (read row by row).
+    static int positionInBox(int row, int column) {
+        return row % kBoxSide * kBoxSide + column % kBoxSide;
+    }
 
     // Three groups of three positions: bit i of the low three bits of groups
     // stands for positions 3i..3i+2 (the columns of a box along a row, the
@@ -145,14 +150,16 @@ class DigBoard {
         };
         take(emptyAt_[row], column);
         take(emptyAt_[rater::kFirstColumnUnit + column], row);
-        take(emptyAt_[rater::kFirstBoxUnit + box], row % kBoxSide * kBoxSide + column % kBoxSide);
+        take(emptyAt_[rater::kFirstBoxUnit + box], positionInBox(row, column));
         puzzle_[cell] = given ? solution_[cell] : std::uint8_t{0};
     }
 
     const rater::GridTables& tables_;
     const Grid& solution_;
     Grid puzzle_;
-    // The digits given in each row, column and box.
+    // The givens both ways round: the digits of each unit (for the naked
+    // single) and the units of each digit (for the hidden single), each read
+    // in one load where its test needs it.
     std::array<std::uint16_t, 9> rowUsed_{};
     std::array<std::uint16_t, 9> columnUsed_{};
     std::array<std::uint16_t, 9> boxUsed_{};
