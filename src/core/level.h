@@ -14,6 +14,8 @@ inline constexpr Level kHard = 3;
 inline constexpr Level kExpert = 4;
 inline constexpr Level kLevelCount = 4;
 
-inline constexpr bool isLevel(Level level) { return level >= kEasy && level <= kExpert; }
+inline constexpr bool isLevel(Level level) {
+    return level >= kEasy && level <= kExpert;
+}
 
 }  // namespace core

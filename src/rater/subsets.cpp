@@ -45,8 +45,10 @@ Members nakedMembers(const CandidateGrid& grid, const UnitCells& cells, int size
     for (int k = 0; k < kUnitSize; ++k) {
         const GridPos cell = cells[k];
         const int candidates = grid.candidates[cell] & kAllDigits;
-        members.addIf((grid.digits[cell] == 0) & (countBits(candidates) <= size), 1 << k,
-                      candidates);
+        // Both tests are made, with no branch between them.
+        const bool fits = static_cast<int>(grid.digits[cell] == 0) &
+                          static_cast<int>(countBits(candidates) <= size);
+        members.addIf(fits, 1 << k, candidates);
     }
     return members;
 }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/random_source.h"
-
 #include "grid_fixtures.h"
 #include "rated_puzzles.h"
 #include "rater/techniques.h"

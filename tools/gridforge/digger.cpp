@@ -93,8 +93,8 @@ class DigBoard {
         const int columns = columnsWith_[digit];
         const int boxes = boxesWith_[digit];
         // The other empty cells of each unit that no given of the digit sees.
-        const int inRow = emptyAt_[row] & ~columns & ~spreadThree(boxes >> (kBoxSide * band)) &
-                          ~(1 << column);
+        const int inRow =
+            emptyAt_[row] & ~columns & ~spreadThree(boxes >> (kBoxSide * band)) & ~(1 << column);
         const int boxesOfStack = (boxes >> stack & 1) | (boxes >> (stack + kBoxSide) & 1) << 1 |
                                  (boxes >> (stack + 2 * kBoxSide) & 1) << 2;
         const int inColumn = emptyAt_[rater::kFirstColumnUnit + column] & ~rows &
