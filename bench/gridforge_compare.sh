@@ -24,9 +24,7 @@ data=${1:?"usage: $0 DATA_DIR [GRIDFORGE]"}
 gridforge=${2:-"$root/build/bin/gridforge"}
 runs=${RUNS:-5}
 minimal_count=${MINIMAL_COUNT:-2000}
-declare -A level_count=([1]=${EASY_COUNT:-5000} [2]=${MEDIUM_COUNT:-3000}
-                        [3]=${HARD_COUNT:-1000} [4]=${EXPERT_COUNT:-1500})
-declare -A level_name=([1]=Easy [2]=Medium [3]=Hard [4]=Expert)
+source "$root/bench/gridforge_levels.sh"
 peer_count=${PEER_COUNT:-1000}
 solo_count=${SOLO_COUNT:-100}
 solo=$(command -v sgt-solo || echo /usr/games/sgt-solo)
@@ -49,7 +47,6 @@ measure() {
   done
   echo "$(median "${walls[@]}") $(median "${cpus[@]}")"
 }
-median() { printf '%s\n' "$@" | sort -g | awk '{t[NR] = $1} END {print t[int((NR + 1) / 2)]}'; }
 
 rate() { awk -v n="$1" -v s="$2" 'BEGIN {printf "%.1f", (s > 0 ? n / s : 0)}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.1f", a / b}'; }

@@ -10,7 +10,7 @@
 # LEVEL is 1..4 (Easy..Expert); the default is every level.  Environment:
 # RUNS (default 5) runs of each build per level, SEED (default 5), CORE
 # (default 1) the core to pin to, and EASY_COUNT, MEDIUM_COUNT, HARD_COUNT,
-# EXPERT_COUNT the puzzles per run (defaults as in gridforge_compare.sh).
+# EXPERT_COUNT the puzzles per run (defaults in gridforge_levels.sh).
 # Run it by hand on a quiet machine; it is no test.
 set -euo pipefail
 old=${1:?"usage: $0 OLD_GRIDFORGE NEW_GRIDFORGE [LEVEL...]"}
@@ -21,9 +21,7 @@ levels=("$@")
 runs=${RUNS:-5}
 seed=${SEED:-5}
 core=${CORE:-1}
-declare -A level_count=([1]=${EASY_COUNT:-5000} [2]=${MEDIUM_COUNT:-3000}
-                        [3]=${HARD_COUNT:-1000} [4]=${EXPERT_COUNT:-1500})
-declare -A level_name=([1]=Easy [2]=Medium [3]=Hard [4]=Expert)
+source "$(dirname "$0")/gridforge_levels.sh"
 
 for program in "$old" "$new"; do
   [ -x "$program" ] || { echo "no gridforge program at $program" >&2; exit 1; }
@@ -33,8 +31,6 @@ for level in "${levels[@]}"; do
 done
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-
-median() { printf '%s\n' "$@" | sort -g | awk '{t[NR] = $1} END {print t[int((NR + 1) / 2)]}'; }
 
 # cpu_seconds PROGRAM LEVEL OUT: one pinned single-thread run; prints user +
 # system seconds.

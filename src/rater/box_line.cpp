@@ -28,39 +28,22 @@ int segmentHolding(const SegmentMasks& s, int bit) {
     return (s[1] & bit) != 0 ? 1 : 2;
 }
 
-// Removes the digit from the cells of line (a unit) that lie outside box; 1 if any changed.
-// Mostly none of them holds it: one look at all six decides that.
-int clearLineOutsideBox(CandidateGrid& grid, UnitIndex line, int box, DigitMask digit) {
+// Removes the digit from the six cells of unit `from` that lie outside unit
+// `crossing` (a box and a line that cross); 1 if any changed.  Mostly none of
+// them holds it: one look at all six decides that first.
+int clearOutsideCrossing(CandidateGrid& grid, UnitIndex from, UnitIndex crossing, DigitMask digit) {
     const GridTables& tables = gridTables();
-    int held = 0;
-    for (const std::uint8_t cell : tables.unitCells[line]) {
-        held |= tables.boxOf[cell] != box ? grid.candidates[cell] : 0;
-    }
-    if ((held & digit) == 0) return kUnchanged;
-    int changed = kUnchanged;
-    for (const std::uint8_t cell : tables.unitCells[line]) {
-        if (tables.boxOf[cell] != box) changed |= eliminateCandidates(grid, cell, digit);
-    }
-    return changed;
-}
-
-// Removes the digit from the cells of box that lie outside line; 1 if any changed.
-// As above, one look first.
-int clearBoxOutsideLine(CandidateGrid& grid, int box, UnitIndex line, DigitMask digit) {
-    const GridTables& tables = gridTables();
-    const bool isRow = line < kFirstColumnUnit;
-    const int lineNumber = isRow ? line : line - kFirstColumnUnit;
-    const auto offLine = [&](std::uint8_t cell) {
-        return (isRow ? tables.rowOf[cell] : tables.columnOf[cell]) != lineNumber;
+    const auto outside = [&](std::uint8_t cell) {
+        return (tables.unitsOf[cell] >> crossing & 1) == 0;
     };
     int held = 0;
-    for (const std::uint8_t cell : tables.unitCells[kFirstBoxUnit + box]) {
-        held |= offLine(cell) ? grid.candidates[cell] : 0;
+    for (const std::uint8_t cell : tables.unitCells[from]) {
+        held |= outside(cell) ? grid.candidates[cell] : 0;
     }
     if ((held & digit) == 0) return kUnchanged;
     int changed = kUnchanged;
-    for (const std::uint8_t cell : tables.unitCells[kFirstBoxUnit + box]) {
-        if (offLine(cell)) changed |= eliminateCandidates(grid, cell, digit);
+    for (const std::uint8_t cell : tables.unitCells[from]) {
+        if (outside(cell)) changed |= eliminateCandidates(grid, cell, digit);
     }
     return changed;
 }
@@ -68,7 +51,6 @@ int clearBoxOutsideLine(CandidateGrid& grid, int box, UnitIndex line, DigitMask 
 int applyPointing(CandidateGrid& grid) {
     const GridTables& tables = gridTables();
     for (const UnitIndex boxUnit : elementsOf(keysToSearch(grid, kPointingScan, kBoxUnits))) {
-        const int box = boxUnit - kFirstBoxUnit;
         const auto& cells = tables.unitCells[boxUnit];
         SegmentMasks rows{};
         SegmentMasks columns{};
@@ -86,12 +68,12 @@ int applyPointing(CandidateGrid& grid) {
             int changed = kUnchanged;
             if ((oneRow & bit) != 0) {
                 const UnitIndex row = firstRow + segmentHolding(rows, bit);
-                changed |= clearLineOutsideBox(grid, row, box, bit);
+                changed |= clearOutsideCrossing(grid, row, boxUnit, bit);
             }
             if ((oneColumn & bit) != 0) {
                 const UnitIndex column =
                     kFirstColumnUnit + firstColumn + segmentHolding(columns, bit);
-                changed |= clearLineOutsideBox(grid, column, box, bit);
+                changed |= clearOutsideCrossing(grid, column, boxUnit, bit);
             }
             if (changed != kUnchanged) return kChanged;
         }
@@ -109,8 +91,9 @@ int applyBoxLine(CandidateGrid& grid) {
         for (int k = 0; k < kUnitSize; ++k) boxes[k / kBoxSide] |= grid.candidates[cells[k]];
         for (const int digit : elementsOf(inExactlyOne(boxes) & kAllDigits)) {
             const DigitMask bit = digitBit(digit);
-            const int box = tables.boxOf[cells[kBoxSide * segmentHolding(boxes, bit)]];
-            if (clearBoxOutsideLine(grid, box, line, bit) != kUnchanged) return kChanged;
+            const UnitIndex box =
+                kFirstBoxUnit + tables.boxOf[cells[kBoxSide * segmentHolding(boxes, bit)]];
+            if (clearOutsideCrossing(grid, box, line, bit) != kUnchanged) return kChanged;
         }
         markSearchedEmpty(grid, kBoxLineScan, line);
     }
