@@ -302,9 +302,10 @@ class LevelSettler {
         return groups;
     }
 
-    // Gives back the group that takes the target ladder furthest while the
-    // lower ladder stays stuck; false when every open group would let the lower
-    // ladder finish.  A group that does so once does so for good (more givens
+    // Gives back the group that puts the target ladder furthest ahead of the
+    // lower one, which stays stuck: the most candidates that the target ladder
+    // rules out and the lower one leaves open.  False when every open group
+    // would let the lower ladder finish.  A group that does so once does so for good (more givens
     // only help a ladder), so it leaves `groups`.  A group that leaves the
     // target ladder stuck rules out, for this round, every cell that ladder
     // filled on the way: giving one of those tells it no more.
@@ -312,7 +313,7 @@ class LevelSettler {
         std::array<bool, kCells> ruledOut{};
         std::optional<std::pair<LadderProbe, LadderProbe>> best;
         std::size_t bestIndex = 0;
-        int bestOpen = 0;
+        int bestLead = 0;
         std::erase_if(groups, [&](const CellGroup& group) { return filledAtLevel(group); });
         for (std::size_t i = 0; i < groups.size();) {
             const CellGroup& group = groups[i];
@@ -340,10 +341,12 @@ class LevelSettler {
             for (int cell = 0; cell < kCells; ++cell) {
                 if (atLevel.grid.digits[cell] != 0) ruledOut[cell] = true;
             }
-            if (!best || open < bestOpen) {
+            // Without a lower ladder the lead is just the fewest open.
+            const int lead = (hasLevelBelow_ ? openCandidates(below.grid) : 0) - open;
+            if (!best || lead > bestLead) {
                 best.emplace(atLevel, below);
                 bestIndex = i;
-                bestOpen = open;
+                bestLead = lead;
             }
             ++i;
         }
@@ -402,10 +405,12 @@ class LevelSettler {
 
 // The minimal puzzle itself when it has the level; else the minimal puzzle plus
 // the groups given back, best first, until it lands there; none when the level
-// cannot be reached that way.  Choosing the group that takes the target ladder
-// furthest lands about as many candidates as taking any group that keeps the
-// lower ladder stuck, but gives up sooner on the many that never land: Hard
-// generation took 14 % fewer instructions (300 puzzles, callgrind).
+// cannot be reached that way.  A puzzle lands once the target ladder finishes
+// while the lower one is still stuck, so each given goes where the target
+// ladder gains most on the lower one.  Taking instead the group that merely
+// takes the target ladder furthest often brings the lower ladder so close to
+// finishing that every further given lets it: Hard generation then took
+// about 30 % more time (1000 puzzles, ten seeds).
 std::optional<Grid> settleOnLevel(const Grid& minimal, const Grid& solution,
                                   const DigOptions& options, core::RandomSource& random) {
     LevelSettler settler(minimal, solution, options.level);
