@@ -143,5 +143,23 @@ TEST(Solver, AvoidingAfterRemovingANeededGivenFindsAnotherSolution) {
     }
 }
 
+TEST(Solver, ADugPuzzleSearchesLikeItsGrid) {
+    // Dug in a fixed order, with some cells given back on the way: every
+    // search from the kept start must match one from the grid as it stands.
+    const Grid solution = gridOf(testing::kClassicSolution);
+    DugPuzzle dug(solution);
+    for (int step = 0; step < kCells; ++step) {
+        const int cell = step * 37 % kCells;
+        dug.take(cell);
+        const SolveResult kept = solveAvoiding(dug, cell);
+        const SolveResult fresh = solveAvoiding(dug.puzzle(), solution, cell);
+        ASSERT_EQ(kept.solutions, fresh.solutions) << step;
+        EXPECT_EQ(kept.first, fresh.first) << step;
+        EXPECT_EQ(kept.nodes, fresh.nodes) << step;
+        if (kept.solutions != 0) dug.give(cell);
+    }
+    EXPECT_EQ(countSolutions(dug.puzzle(), 2).solutions, 1);
+}
+
 }  // namespace
 }  // namespace gridforge

@@ -62,7 +62,8 @@ class DigBoard {
         for (auto* with : {&rowsWith_, &columnsWith_, &boxesWith_}) with->fill(kAllPositions);
     }
 
-    const Grid& puzzle() const { return puzzle_; }
+    const Grid& puzzle() const { return puzzle_.puzzle(); }
+    const DugPuzzle& dugPuzzle() const { return puzzle_; }
 
     void clear(int cell) {
         setGiven(cell, false);
@@ -151,12 +152,16 @@ class DigBoard {
         take(emptyAt_[row], column);
         take(emptyAt_[rater::kFirstColumnUnit + column], row);
         take(emptyAt_[rater::kFirstBoxUnit + box], positionInBox(row, column));
-        puzzle_[cell] = given ? solution_[cell] : std::uint8_t{0};
+        if (given) {
+            puzzle_.give(cell);
+        } else {
+            puzzle_.take(cell);
+        }
     }
 
     const rater::GridTables& tables_;
     const Grid& solution_;
-    Grid puzzle_;
+    DugPuzzle puzzle_;
     // The givens both ways round: the digits of each unit (for the naked
     // single) and the units of each digit (for the hidden single), each read
     // in one load where its test needs it.
@@ -187,23 +192,24 @@ bool comesBackBySingles(DigBoard& board, const CellGroup& group) {
     return false;
 }
 
-bool staysUnique(const DigBoard& board, const CellGroup& group, const Grid& solution) {
+bool staysUnique(const DigBoard& board, const CellGroup& group) {
     // Nearly half the removals that fail empty an unavoidable set: no search.
     if (board.emptiesASet(group.first) || (group.second >= 0 && board.emptiesASet(group.second)))
         return false;
     // Any other solution differs from this one in a removed cell.
-    if (solveAvoiding(board.puzzle(), solution, group.first).solutions != 0) return false;
-    return group.second < 0 || solveAvoiding(board.puzzle(), solution, group.second).solutions == 0;
+    const DugPuzzle& puzzle = board.dugPuzzle();
+    if (solveAvoiding(puzzle, group.first).solutions != 0) return false;
+    return group.second < 0 || solveAvoiding(puzzle, group.second).solutions == 0;
 }
 
 // Takes the group away when the puzzle stays unique and, for a level above
 // kUnrated, the ladder bounded by that level still solves it.
-void tryRemoval(DigBoard& board, const CellGroup& group, const Grid& solution, int level) {
+void tryRemoval(DigBoard& board, const CellGroup& group, int level) {
     board.clear(group.first);
     if (group.second >= 0) board.clear(group.second);
     // Cells that come back through singles change neither uniqueness nor level.
     if (comesBackBySingles(board, group)) return;
-    if (staysUnique(board, group, solution) &&
+    if (staysUnique(board, group) &&
         (level == kUnrated || ladderHardest(board.puzzle(), level) >= 0)) {
         return;
     }
@@ -226,7 +232,7 @@ Grid removeWhatIsNotNeeded(const Grid& puzzle, const Grid& solution, bool symmet
         }
     }
     shuffle(order, random);
-    for (const CellGroup& group : order) tryRemoval(board, group, solution, level);
+    for (const CellGroup& group : order) tryRemoval(board, group, level);
     return board.puzzle();
 }
 

@@ -465,6 +465,35 @@ struct Search {
     }
 };
 
+// The cells that a digit's givens (band by band) see: their rows, boxes and
+// columns.
+std::array<std::uint32_t, kBands> seenBy(const std::array<std::uint32_t, kBands>& givens) {
+    const std::uint32_t columns =
+        (columnsOf(givens[0]) | columnsOf(givens[1]) | columnsOf(givens[2])) * kColumnInBand;
+    std::array<std::uint32_t, kBands> seen{};
+    for (int b = 0; b < kBands; ++b) {
+        seen[b] =
+            kTables.rowCells[rowsOf(givens[b])] | kTables.boxCells[boxesOf(givens[b])] | columns;
+    }
+    return seen;
+}
+
+// The rows, columns and boxes that hold a digit's givens, counted each.
+int unitsHolding(const std::array<std::uint32_t, kBands>& givens) {
+    int units =
+        kTables.bitCount[columnsOf(givens[0]) | columnsOf(givens[1]) | columnsOf(givens[2])];
+    for (int b = 0; b < kBands; ++b) {
+        units += kTables.bitCount[rowsOf(givens[b])] + kTables.bitCount[boxesOf(givens[b])];
+    }
+    return units;
+}
+
+// A digit's word in the start: its givens, and the open cells its givens do
+// not see.
+std::uint32_t startWord(std::uint32_t unsolved, std::uint32_t seen, std::uint32_t givens) {
+    return (unsolved & ~seen) | givens;
+}
+
 // The state with every given placed, built in one sweep rather than given by
 // given; false when givens clash or lie outside 0..9.
 bool loadPuzzle(const Grid& puzzle, State& s) {
@@ -487,17 +516,10 @@ bool loadPuzzle(const Grid& puzzle, State& s) {
     int units = 0;
     for (int d = 0; d < kDigits; ++d) {
         const auto& cells = byValue[d + 1];
-        const std::uint32_t columns =
-            columnsOf(cells[0]) | columnsOf(cells[1]) | columnsOf(cells[2]);
-        units += kTables.bitCount[columns];
-        for (int b = 0; b < kBands; ++b) {
-            const std::uint32_t rows = rowsOf(cells[b]);
-            const std::uint32_t boxes = boxesOf(cells[b]);
-            units += kTables.bitCount[rows] + kTables.bitCount[boxes];
-            const std::uint32_t seen =
-                kTables.rowCells[rows] | kTables.boxCells[boxes] | columns * kColumnInBand;
-            s.cells[b][d] = (s.unsolved[b] & ~seen) | cells[b];
-        }
+        units += unitsHolding(cells);
+        const auto seen = seenBy(cells);
+        for (int b = 0; b < kBands; ++b)
+            s.cells[b][d] = startWord(s.unsolved[b], seen[b], cells[b]);
     }
     return units == 3 * givens;
 }
@@ -519,18 +541,25 @@ struct Start {
     bool mirrored = false;
 };
 
+// Takes the known digit of cell (0..80; any other value changes nothing) from
+// the start's candidates, at the cell's place in the mirrored grid when the
+// start is mirrored.
+void avoidKnown(Start& start, const Grid* known, int cell) {
+    if (known == nullptr || cell < 0 || cell >= kCells) return;
+    const int value = (*known)[cell];
+    const int at = start.mirrored ? cell % kLineCells * kLineCells + cell / kLineCells : cell;
+    if (value >= 1 && value <= kDigits) {
+        start.state.cells[at / kBandCells][value - 1] &= ~(1u << (at % kBandCells));
+    }
+}
+
 // Builds the start of the puzzle (mirrored or not) with the known digit of
 // cell taken away when cell is 0..80; false when givens clash.
 bool makeStart(const Grid& puzzle, const Grid* known, int cell, bool mirrored, Start& start) {
     const Grid board = mirrored ? transposed(puzzle) : puzzle;
     if (!loadPuzzle(board, start.state)) return false;
     start.mirrored = mirrored;
-    if (known == nullptr || cell < 0 || cell >= kCells) return true;
-    const int value = (*known)[cell];
-    const int at = mirrored ? cell % kLineCells * kLineCells + cell / kLineCells : cell;
-    if (value >= 1 && value <= kDigits) {
-        start.state.cells[at / kBandCells][value - 1] &= ~(1u << (at % kBandCells));
-    }
+    avoidKnown(start, known, cell);
     return true;
 }
 
@@ -542,12 +571,18 @@ bool makeStart(const Grid& puzzle, const Grid* known, int cell, bool mirrored, S
 // keeps the cost within a small factor of the best of the four for every
 // grid.  Most grids finish in the first turn, so the mirrored start is built
 // only when the first search has not finished (building it took an eighth of
-// the solver's time in generation).
+// the solver's time in generation).  loaded, when given, is the unmirrored
+// start built already, without the known digit taken away.
 SolveResult solveInTurns(const Grid& puzzle, int limit, const Grid* known, int cell,
-                         std::int64_t nodeBudget) {
+                         std::int64_t nodeBudget, const State* loaded = nullptr) {
     constexpr std::int64_t kFirstTurn = 1024;
     std::array<Start, 2> starts;
-    if (!makeStart(puzzle, known, cell, false, starts[0])) return {};
+    if (loaded != nullptr) {
+        starts[0].state = *loaded;
+        avoidKnown(starts[0], known, cell);
+    } else if (!makeStart(puzzle, known, cell, false, starts[0])) {
+        return {};
+    }
     starts[0].preferred = known;
     Grid knownMirrored{};
     bool mirrorBuilt = false;
@@ -600,6 +635,43 @@ SolveResult countSolutions(const Grid& puzzle, int limit, std::int64_t nodeBudge
 
 SolveResult solveAvoiding(const Grid& puzzle, const Grid& known, int cell) {
     return solveInTurns(puzzle, 1, &known, cell, kUnlimitedNodes);
+}
+
+DugPuzzle::DugPuzzle(const Grid& solution)
+    : solution_(solution), puzzle_(solution), staleDigits_((1u << kDigits) - 1) {
+    for (int cell = 0; cell < kCells; ++cell) {
+        givens_[solution[cell] - 1][cell / kBandCells] |= 1u << (cell % kBandCells);
+    }
+}
+
+void DugPuzzle::setGiven(int cell, bool given) {
+    const int d = solution_[cell] - 1;
+    const int b = cell / kBandCells;
+    const std::uint32_t bit = 1u << (cell % kBandCells);
+    givens_[d][b] = given ? givens_[d][b] | bit : givens_[d][b] & ~bit;
+    unsolved_[b] = given ? unsolved_[b] & ~bit : unsolved_[b] | bit;
+    puzzle_[cell] = given ? solution_[cell] : std::uint8_t{0};
+    staleDigits_ |= 1u << d;
+}
+
+const DugPuzzle::BandWords& DugPuzzle::seen() const {
+    for (; staleDigits_ != 0; staleDigits_ &= staleDigits_ - 1) {
+        const int d = std::countr_zero(staleDigits_);
+        seen_[d] = seenBy(givens_[d]);
+    }
+    return seen_;
+}
+
+SolveResult solveAvoiding(const DugPuzzle& puzzle, int cell) {
+    const auto& seen = puzzle.seen();
+    State start;
+    start.unsolved = puzzle.unsolved_;
+    for (int d = 0; d < kDigits; ++d) {
+        for (int b = 0; b < kBands; ++b) {
+            start.cells[b][d] = startWord(start.unsolved[b], seen[d][b], puzzle.givens_[d][b]);
+        }
+    }
+    return solveInTurns(puzzle.puzzle(), 1, &puzzle.solution(), cell, kUnlimitedNodes, &start);
 }
 
 }  // namespace gridforge
