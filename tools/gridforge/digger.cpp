@@ -22,6 +22,12 @@ namespace gridforge {
 namespace {
 
 constexpr int kCentre = kCells / 2;
+// How many times a solution grid is dug, each time in a fresh random order,
+// before a candidate gives up on it.  The grid's board is built once for all
+// of them: against one dig a grid, Hard generation took 8 % fewer instructions
+// and about an eighth less time, with the same spread of hardest techniques
+// (5000 puzzles); five digs saved no more.
+constexpr int kDigsPerSolution = 4;
 constexpr std::uint16_t kAllDigits = 1022;
 constexpr std::uint16_t kAllPositions = 511;
 
@@ -217,12 +223,13 @@ void tryRemoval(DigBoard& board, const CellGroup& group, int level) {
     if (group.second >= 0) board.restore(group.second);
 }
 
-// Tries once to take away every given group of puzzle, in random order.
+// Tries once to take away every given group of puzzle, in random order;
+// fullBoard is the board of the puzzle's solution with every cell given.
 // Removals only ever make a puzzle harder or ambiguous, so after one pass no
 // group could still go: from the full solution this digs a minimal puzzle.
-Grid removeWhatIsNotNeeded(const Grid& puzzle, const Grid& solution, bool symmetric, int level,
+Grid removeWhatIsNotNeeded(const Grid& puzzle, const DigBoard& fullBoard, bool symmetric, int level,
                            core::RandomSource& random) {
-    DigBoard board(solution);
+    DigBoard board = fullBoard;
     std::vector<CellGroup> order;
     for (int cell = 0; cell < kCells; ++cell) {
         if (puzzle[cell] == 0) {
@@ -448,20 +455,18 @@ Grid randomSolution(core::RandomSource& random) {
     return solution;
 }
 
-}  // namespace
-
-std::optional<library::PuzzleRecord> makeCandidate(std::uint64_t seed, const DigOptions& options) {
-    core::RandomSource random(seed);
-    const Grid solution = randomSolution(random);
+// One dig of the solution in a fresh random order, settled on the level: the
+// record, or none when the puzzle did not land there.
+std::optional<library::PuzzleRecord> digOnLevel(const Grid& solution, const DigBoard& fullBoard,
+                                                const DigOptions& options,
+                                                core::RandomSource& random) {
     const Grid minimal =
-        removeWhatIsNotNeeded(solution, solution, options.symmetric, kUnrated, random);
-    if (options.level == kUnrated) return makeRecord(minimal, solution, 0);
-
+        removeWhatIsNotNeeded(solution, fullBoard, options.symmetric, kUnrated, random);
     const auto settled = settleOnLevel(minimal, solution, options, random);
     if (!settled) return std::nullopt;
     // The givens put back may have made others unnecessary.
     const Grid puzzle =
-        removeWhatIsNotNeeded(*settled, solution, options.symmetric, options.level, random);
+        removeWhatIsNotNeeded(*settled, fullBoard, options.symmetric, options.level, random);
     // The level was found by continued ladder runs; the record carries a fresh
     // full-ladder rating, and the solver confirms uniqueness independently.
     const int hardest = ladderHardest(puzzle, core::kExpert);
@@ -469,6 +474,25 @@ std::optional<library::PuzzleRecord> makeCandidate(std::uint64_t seed, const Dig
     const SolveResult check = countSolutions(puzzle, 2);
     if (check.solutions != 1 || check.first != solution) return std::nullopt;
     return makeRecord(puzzle, solution, hardest);
+}
+
+}  // namespace
+
+std::optional<library::PuzzleRecord> makeCandidate(std::uint64_t seed, const DigOptions& options) {
+    core::RandomSource random(seed);
+    const Grid solution = randomSolution(random);
+    // Built once: filling a grid and finding its unavoidable sets cost about a
+    // fifth as much as digging it.
+    const DigBoard fullBoard(solution);
+    if (options.level == kUnrated) {
+        return makeRecord(
+            removeWhatIsNotNeeded(solution, fullBoard, options.symmetric, kUnrated, random),
+            solution, 0);
+    }
+    for (int dig = 0; dig < kDigsPerSolution; ++dig) {
+        if (auto record = digOnLevel(solution, fullBoard, options, random)) return record;
+    }
+    return std::nullopt;
 }
 
 }  // namespace gridforge

@@ -1,5 +1,6 @@
 // Makes one candidate puzzle: a random solution grid, a unique minimal puzzle
-// dug from it, then brought to the target level by giving a few digits back.
+// dug from it, then brought to the target level by giving a few digits back;
+// when that puzzle misses the level, the grid is dug again a few times.
 #pragma once
 
 #include <cstdint>
@@ -21,8 +22,8 @@ struct DigOptions {
 };
 
 // The candidate drawn from seed: a record when it is accepted, none when no
-// puzzle of the target level came out of it.  The same seed and options always
-// give the same result.
+// puzzle of the target level came out of its grid.  The same seed and options
+// always give the same result.
 //
 // The puzzle is dug by taking givens away in random order, keeping each removal
 // that leaves the solution unique; the result is minimal.  When its level is
