@@ -23,10 +23,11 @@ namespace {
 
 constexpr int kCentre = kCells / 2;
 // How many times a solution grid is dug, each time in a fresh random order,
-// before a candidate gives up on it.  The grid's board is built once for all
-// of them: against one dig a grid, Hard generation took 8 % fewer instructions
-// and about an eighth less time, with the same spread of hardest techniques
-// (5000 puzzles); five digs saved no more.
+// before a candidate gives up on it.  Filling a grid and finding its
+// unavoidable sets cost about a fifth as much as digging it, so digging again
+// is cheaper than drawing a new grid: against one dig a grid, Hard generation
+// took 8 % fewer instructions and about an eighth less time, with the same
+// spread of hardest techniques (5000 puzzles); five digs saved no more.
 constexpr int kDigsPerSolution = 4;
 constexpr std::uint16_t kAllDigits = 1022;
 constexpr std::uint16_t kAllPositions = 511;
@@ -318,10 +319,11 @@ class LevelSettler {
     // Gives back the group that puts the target ladder furthest ahead of the
     // lower one, which stays stuck: the most candidates that the target ladder
     // rules out and the lower one leaves open.  False when every open group
-    // would let the lower ladder finish.  A group that does so once does so for good (more givens
-    // only help a ladder), so it leaves `groups`.  A group that leaves the
-    // target ladder stuck rules out, for this round, every cell that ladder
-    // filled on the way: giving one of those tells it no more.
+    // would let the lower ladder finish.  A group that does so once does so
+    // for good (more givens only help a ladder), so it leaves `groups`.  A
+    // group that leaves the target ladder stuck rules out, for this round,
+    // every cell that ladder filled on the way: giving one of those tells it
+    // no more.
     bool giveBackBest(std::vector<CellGroup>& groups) {
         std::array<bool, kCells> ruledOut{};
         std::optional<std::pair<LadderProbe, LadderProbe>> best;
@@ -423,7 +425,7 @@ class LevelSettler {
 // ladder gains most on the lower one.  Taking instead the group that merely
 // takes the target ladder furthest often brings the lower ladder so close to
 // finishing that every further given lets it: Hard generation then took
-// about 30 % more time (1000 puzzles, ten seeds).
+// about 30 % more time (1000 puzzles, five seeds).
 std::optional<Grid> settleOnLevel(const Grid& minimal, const Grid& solution,
                                   const DigOptions& options, core::RandomSource& random) {
     LevelSettler settler(minimal, solution, options.level);
@@ -481,8 +483,8 @@ std::optional<library::PuzzleRecord> digOnLevel(const Grid& solution, const DigB
 std::optional<library::PuzzleRecord> makeCandidate(std::uint64_t seed, const DigOptions& options) {
     core::RandomSource random(seed);
     const Grid solution = randomSolution(random);
-    // Built once: filling a grid and finding its unavoidable sets cost about a
-    // fifth as much as digging it.
+    // Every dig starts from a copy of this board: the grid's unavoidable sets
+    // are found once.
     const DigBoard fullBoard(solution);
     if (options.level == kUnrated) {
         return makeRecord(

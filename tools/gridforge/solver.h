@@ -49,7 +49,7 @@ SolveResult solveAvoiding(const Grid& puzzle, const Grid& known, int cell);
 // builds its start from what changed since the last one rather than from all
 // 81 cells: in Hard generation building it so took 6 % of the instructions,
 // kept this way under 2 %.  Its givens are the solution's own digits, so they
-// never clash.
+// never clash.  A search brings its cache up to date, so one thread owns it.
 class DugPuzzle {
   public:
     // Every cell given.
