@@ -27,7 +27,12 @@ run_suite "$root/build-sanitize" -DSUDOKU_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
 # run under Wine (the window tests need an X display, a virtual one if there is
 # none), then the installer and the zip tried as a user would.
 "$root/scripts/windows-build.sh" "$root/build-windows"
-windows_ctest=(ctest --test-dir "$root/build-windows" --output-on-failure --parallel "$jobs" --timeout 900)
+# Wine itself now and then fails a process as it starts, before any test code
+# runs (seen: "wine client error:0: recvmsg: Connection reset by peer", and a
+# crash inside gdi32 at start-up); a test that fails is run once more, so only a
+# failure that repeats fails the suite.
+windows_ctest=(ctest --test-dir "$root/build-windows" --output-on-failure --parallel "$jobs"
+  --timeout 900 --repeat until-pass:2)
 if [ -n "${DISPLAY:-}" ]; then
   "${windows_ctest[@]}"
 else
