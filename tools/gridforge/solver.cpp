@@ -465,27 +465,25 @@ struct Search {
     }
 };
 
-// The cells that a digit's givens (band by band) see: their rows, boxes and
-// columns.
-std::array<std::uint32_t, kBands> seenBy(const std::array<std::uint32_t, kBands>& givens) {
-    const std::uint32_t columns =
-        (columnsOf(givens[0]) | columnsOf(givens[1]) | columnsOf(givens[2])) * kColumnInBand;
+// What a digit's givens (band by band) reach: the cells they see - their rows,
+// boxes and columns - and how many rows, columns and boxes those are.
+struct Reach {
     std::array<std::uint32_t, kBands> seen{};
-    for (int b = 0; b < kBands; ++b) {
-        seen[b] =
-            kTables.rowCells[rowsOf(givens[b])] | kTables.boxCells[boxesOf(givens[b])] | columns;
-    }
-    return seen;
-}
+    int units = 0;
+};
 
-// The rows, columns and boxes that hold a digit's givens, counted each.
-int unitsHolding(const std::array<std::uint32_t, kBands>& givens) {
-    int units =
-        kTables.bitCount[columnsOf(givens[0]) | columnsOf(givens[1]) | columnsOf(givens[2])];
+Reach reachOf(const std::array<std::uint32_t, kBands>& givens) {
+    const std::uint32_t columns =
+        columnsOf(givens[0]) | columnsOf(givens[1]) | columnsOf(givens[2]);
+    Reach reach;
+    reach.units = kTables.bitCount[columns];
     for (int b = 0; b < kBands; ++b) {
-        units += kTables.bitCount[rowsOf(givens[b])] + kTables.bitCount[boxesOf(givens[b])];
+        const std::uint32_t rows = rowsOf(givens[b]);
+        const std::uint32_t boxes = boxesOf(givens[b]);
+        reach.units += kTables.bitCount[rows] + kTables.bitCount[boxes];
+        reach.seen[b] = kTables.rowCells[rows] | kTables.boxCells[boxes] | columns * kColumnInBand;
     }
-    return units;
+    return reach;
 }
 
 // A digit's word in the start: its givens, and the open cells its givens do
@@ -516,10 +514,11 @@ bool loadPuzzle(const Grid& puzzle, State& s) {
     int units = 0;
     for (int d = 0; d < kDigits; ++d) {
         const auto& cells = byValue[d + 1];
-        units += unitsHolding(cells);
-        const auto seen = seenBy(cells);
-        for (int b = 0; b < kBands; ++b)
-            s.cells[b][d] = startWord(s.unsolved[b], seen[b], cells[b]);
+        const Reach reach = reachOf(cells);
+        units += reach.units;
+        for (int b = 0; b < kBands; ++b) {
+            s.cells[b][d] = startWord(s.unsolved[b], reach.seen[b], cells[b]);
+        }
     }
     return units == 3 * givens;
 }
@@ -657,7 +656,7 @@ void DugPuzzle::setGiven(int cell, bool given) {
 const DugPuzzle::BandWords& DugPuzzle::seen() const {
     for (; staleDigits_ != 0; staleDigits_ &= staleDigits_ - 1) {
         const int d = std::countr_zero(staleDigits_);
-        seen_[d] = seenBy(givens_[d]);
+        seen_[d] = reachOf(givens_[d]).seen;
     }
     return seen_;
 }
