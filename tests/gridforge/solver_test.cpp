@@ -150,13 +150,13 @@ TEST(Solver, ADugPuzzleSearchesLikeItsGrid) {
     DugPuzzle dug(solution);
     for (int step = 0; step < kCells; ++step) {
         const int cell = step * 37 % kCells;
-        dug.take(cell);
+        dug.setGiven(cell, false);
         const SolveResult kept = solveAvoiding(dug, cell);
         const SolveResult fresh = solveAvoiding(dug.puzzle(), solution, cell);
         ASSERT_EQ(kept.solutions, fresh.solutions) << step;
         EXPECT_EQ(kept.first, fresh.first) << step;
         EXPECT_EQ(kept.nodes, fresh.nodes) << step;
-        if (kept.solutions != 0) dug.give(cell);
+        if (kept.solutions != 0) dug.setGiven(cell, true);
     }
     EXPECT_EQ(countSolutions(dug.puzzle(), 2).solutions, 1);
 }

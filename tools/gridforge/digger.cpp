@@ -159,11 +159,7 @@ class DigBoard {
         take(emptyAt_[row], column);
         take(emptyAt_[rater::kFirstColumnUnit + column], row);
         take(emptyAt_[rater::kFirstBoxUnit + box], positionInBox(row, column));
-        if (given) {
-            puzzle_.give(cell);
-        } else {
-            puzzle_.take(cell);
-        }
+        puzzle_.setGiven(cell, given);
     }
 
     const rater::GridTables& tables_;

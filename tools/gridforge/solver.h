@@ -57,8 +57,8 @@ class DugPuzzle {
 
     const Grid& puzzle() const { return puzzle_; }
     const Grid& solution() const { return solution_; }
-    void take(int cell) { setGiven(cell, false); }
-    void give(int cell) { setGiven(cell, true); }
+    // Gives the cell its solution digit, or empties it.
+    void setGiven(int cell, bool given);
 
   private:
     static constexpr int kBands = 3;
@@ -67,7 +67,6 @@ class DugPuzzle {
 
     friend SolveResult solveAvoiding(const DugPuzzle& puzzle, int cell);
 
-    void setGiven(int cell, bool given);
     // The cells each digit's givens see, brought up to date for the digits
     // whose givens changed.
     const BandWords& seen() const;
