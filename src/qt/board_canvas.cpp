@@ -110,7 +110,10 @@ void BoardCanvas::keyPressEvent(QKeyEvent* event) {
 }
 
 void BoardCanvas::report(const board::BoardEvent& event) {
+    const game::GameState before = game_.state;
     board::handleBoardEvent(game_, event);
+    // A key the repaint did not announce (a given refuses it) is heard all the same.
+    announceBoardChanges(*this, board::announcementOfEntry(event, before, game_.state));
 }
 
 }  // namespace qt

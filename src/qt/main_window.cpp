@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "board/board_speech.h"
 #include "game/commands.h"
 #include "layout/main_window_layout.h"
 #include "qt/about_dialog.h"
@@ -15,6 +16,7 @@
 #include "qt/board_canvas.h"
 #include "qt/board_renderer.h"
 #include "qt/layout_rects.h"
+#include "qt/window_accessible.h"
 
 namespace qt {
 namespace {
@@ -32,12 +34,19 @@ QString qtText(const char* utf8) {
 
 // A level option is checked by a click only: Qt would otherwise let the arrow
 // keys check the next option of the group and report that as a click, which
-// deals a puzzle.
+// deals a puzzle.  While a box of the game is open a click (which only a
+// screen reader's press action can make then) leaves it as it is, for the
+// game deals nothing then.
 class LevelOption : public QRadioButton {
   public:
-    using QRadioButton::QRadioButton;
+    LevelOption(const QString& text, const game::Game& game, QWidget* parent)
+        : QRadioButton(text, parent), game_(game) {}
 
   protected:
+    void nextCheckState() override {
+        if (!game_.boxOpen) QRadioButton::nextCheckState();
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         switch (event->key()) {
             case Qt::Key_Left:
@@ -50,6 +59,9 @@ class LevelOption : public QRadioButton {
                 QRadioButton::keyPressEvent(event);
         }
     }
+
+  private:
+    const game::Game& game_;
 };
 
 // Tests and style sheets find the controls by these names.
@@ -87,6 +99,7 @@ MainWindow::MainWindow(const MainWindowSetup& setup)
     background.setColor(QPalette::Window, toQColor(layout::kWindowBackground));
     setPalette(background);
     setAutoFillBackground(true);
+    exposeAsSpeakingWindow(*this);
     buildControls();
     connectControls();
     show();
@@ -109,7 +122,7 @@ QWidget* MainWindow::createControl(const layout::MainControlPlace& place) {
         case MainControl::LevelOption: {
             // Sibling radio buttons form one exclusive group.
             auto* option =
-                new LevelOption(QString::fromStdString(texts.levelName(place.level)), this);
+                new LevelOption(QString::fromStdString(texts.levelName(place.level)), game_, this);
             option->setObjectName(QStringLiteral("levelOption%1").arg(place.level));
             return controls_.levelOptions[static_cast<std::size_t>(place.level)] = option;
         }
@@ -182,12 +195,23 @@ void MainWindow::setWindowTitle(const std::string& title) {
     QWidget::setWindowTitle(QString::fromStdString(title));
 }
 
+// The info text changes with every deal and only then, after the title and
+// the board's new state: the moment to word what the deal says.
 void MainWindow::setInfoText(const std::string& text) {
     controls_.infoText->setText(QString::fromStdString(text));
+    dealSpeech_ = QString::fromStdString(
+        board::dealSpeech(game_.texts, game_.state, windowTitle().toStdString(), text));
 }
 
+// A deal ends here.  Its speech is queued behind the board's own focus
+// announcement, which a screen reader would otherwise let cut it off.
 void MainWindow::focusBoard() {
     controls_.boardCanvas->setFocus(Qt::OtherFocusReason);
+    if (dealSpeech_.isEmpty()) return;
+    QMetaObject::invokeMethod(
+        this, [this, speech = dealSpeech_] { speakAnnouncement(*this, speech); },
+        Qt::QueuedConnection);
+    dealSpeech_.clear();
 }
 
 bool MainWindow::isLevelChecked(core::Level level) const {

@@ -3,6 +3,7 @@
 // but the board (which talks to the game itself) to the game's commands.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <span>
@@ -55,6 +56,7 @@ class MainWindow : public QWidget, public game::GameView {
     game::Game game_;
     int editionNumber_;
     std::span<const std::uint8_t> logo_;
+    QString dealSpeech_;  // what the deal under way says, once the board has the focus
 };
 
 }  // namespace qt
