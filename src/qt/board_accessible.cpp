@@ -9,6 +9,7 @@
 #include "board/board_geometry.h"
 #include "board/board_input.h"
 #include "qt/board_canvas.h"
+#include "qt/window_accessible.h"
 
 namespace qt {
 namespace {
@@ -157,6 +158,23 @@ void raise(BoardCanvas& canvas, QAccessible::Event kind, CellIndex cell) {
     QAccessible::updateAccessibility(&event);
 }
 
+// A button has the focus (the player clicked it): the selected cell is spoken
+// through the window's announcement once the command is done, unless the
+// board got the focus back meanwhile (which speaks the cell) or a box opened
+// (the board gets the focus when it closes).
+void speakUnlessFocused(BoardCanvas& canvas) {
+    QMetaObject::invokeMethod(
+        &canvas,
+        [&canvas] {
+            const game::Game& game = canvas.game();
+            if (canvas.hasFocus() || game.boxOpen) return;
+            speakAnnouncement(*canvas.window(),
+                              QString::fromStdString(board::cellName(
+                                  game.texts, game.state, game.state.selectedCell)));
+        },
+        Qt::QueuedConnection);
+}
+
 }  // namespace
 
 void installBoardAccessibility() {
@@ -177,14 +195,17 @@ void announceBoardChanges(BoardCanvas& canvas, const board::BoardAnnouncement& a
         raise(canvas, QAccessible::NameChanged, cell);
     }
     const CellIndex spoken = announcement.spokenCell;
-    if (spoken == 0) return;
+    if (spoken == 0 || !QAccessible::isActive()) return;
     if (spoken != announcement.newSelection) {
         if (auto* board = dynamic_cast<BoardAccessible*>(
                 QAccessible::queryAccessibleInterface(&canvas))) {
             board->renewCell(spoken);
         }
     }
-    if (!canvas.hasFocus()) return;  // the cell is spoken when the board gets the focus back
+    if (!canvas.hasFocus()) {
+        speakUnlessFocused(canvas);
+        return;
+    }
     raise(canvas, QAccessible::Focus, spoken);
     if (spoken == announcement.newSelection) raise(canvas, QAccessible::Selection, spoken);
 }

@@ -2,7 +2,7 @@
 // dispatch of the command controls to the game.
 #include "qt/main_window.h"
 
-#include <QKeyEvent>
+#include <QAccessible>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,6 +16,7 @@
 #include "qt/board_canvas.h"
 #include "qt/board_renderer.h"
 #include "qt/layout_rects.h"
+#include "qt/level_option.h"
 #include "qt/window_accessible.h"
 
 namespace qt {
@@ -31,38 +32,6 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
 QString qtText(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
-
-// A level option is checked by a click only: Qt would otherwise let the arrow
-// keys check the next option of the group and report that as a click, which
-// deals a puzzle.  While a box of the game is open a click (which only a
-// screen reader's press action can make then) leaves it as it is, for the
-// game deals nothing then.
-class LevelOption : public QRadioButton {
-  public:
-    LevelOption(const QString& text, const game::Game& game, QWidget* parent)
-        : QRadioButton(text, parent), game_(game) {}
-
-  protected:
-    void nextCheckState() override {
-        if (!game_.boxOpen) QRadioButton::nextCheckState();
-    }
-
-    void keyPressEvent(QKeyEvent* event) override {
-        switch (event->key()) {
-            case Qt::Key_Left:
-            case Qt::Key_Right:
-            case Qt::Key_Up:
-            case Qt::Key_Down:
-                event->accept();
-                return;
-            default:
-                QRadioButton::keyPressEvent(event);
-        }
-    }
-
-  private:
-    const game::Game& game_;
-};
 
 // Tests and style sheets find the controls by these names.
 template <class Widget>
@@ -203,14 +172,28 @@ void MainWindow::setInfoText(const std::string& text) {
         board::dealSpeech(game_.texts, game_.state, windowTitle().toStdString(), text));
 }
 
-// A deal ends here.  Its speech is queued behind the board's own focus
-// announcement, which a screen reader would otherwise let cut it off.
+// A deal ends here.
 void MainWindow::focusBoard() {
     controls_.boardCanvas->setFocus(Qt::OtherFocusReason);
-    if (dealSpeech_.isEmpty()) return;
-    QMetaObject::invokeMethod(
-        this, [this, speech = dealSpeech_] { speakAnnouncement(*this, speech); },
-        Qt::QueuedConnection);
+    speakDeal();
+}
+
+// The first deal comes before the window is active, and a screen reader
+// speaks nothing of a window it has not seen become active yet.
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) speakDeal();
+}
+
+// The deal's speech is queued behind the board's own focus announcement,
+// which a screen reader would otherwise let cut it off.
+void MainWindow::speakDeal() {
+    if (dealSpeech_.isEmpty() || !isActiveWindow()) return;
+    if (QAccessible::isActive()) {
+        QMetaObject::invokeMethod(
+            this, [this, speech = dealSpeech_] { speakAnnouncement(*this, speech); },
+            Qt::QueuedConnection);
+    }
     dealSpeech_.clear();
 }
 

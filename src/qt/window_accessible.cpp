@@ -100,6 +100,13 @@ void exposeAsSpeakingWindow(QWidget& window) {
     }();
     (void)installed;
     window.setProperty(kSpeakingWindow, true);
+    // Qt keeps the interface it made for the window the first time an event
+    // of it was raised, which setting a title can do before this point; one
+    // made then is not ours, and goes, so that the next question makes ours.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&window);
+    if (dynamic_cast<SpeakingWindowAccessible*>(made) == nullptr) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
 }
 
 void speakAnnouncement(QWidget& window, const QString& text) {

@@ -31,8 +31,10 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")
 
 # One record of the log: a time stamp, then the utterance in quotes; a record
 # that spans lines continues on lines indented by 18 spaces.
-# Orca may append the voice it used: a dictionary, or " voice=NAME".
-RECORD = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*?)'(?: ?\{.*\}| voice=\S+)?$", re.S)
+# Orca may append the voice it used: a dictionary (in a list for a long
+# utterance), or " voice=NAME".
+RECORD = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*?)'(?: ?\[?\{.*\}\]?| voice=\S+)?$",
+                    re.S)
 CONTINUATION = " " * 18
 
 
