@@ -32,7 +32,7 @@ HighContrastSetting::HighContrastSetting(std::function<void(bool)> onChange, QOb
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return;
     bus.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
-                SLOT(settingChanged(QString, QString, QDBusVariant)));
+                SLOT(settingChanged(QDBusMessage)));
     read(kAppearance, kContrast, QStringLiteral("ReadOne"));
     read(kGnomeA11y, kGnomeHighContrast, QStringLiteral("ReadOne"));
 }
@@ -56,9 +56,12 @@ void HighContrastSetting::read(const QString& group, const QString& key, const Q
             });
 }
 
-void HighContrastSetting::settingChanged(const QString& group, const QString& key,
-                                         const QDBusVariant& value) {
-    take(group, key, value.variant());
+// The whole message rather than three typed arguments: a slot naming
+// QDBusVariant only connects once something has registered that type by name.
+void HighContrastSetting::settingChanged(const QDBusMessage& message) {
+    const QList<QVariant> arguments = message.arguments();
+    if (arguments.size() != 3) return;
+    take(arguments[0].toString(), arguments[1].toString(), arguments[2]);
 }
 
 void HighContrastSetting::take(const QString& group, const QString& key, const QVariant& value) {

@@ -2,7 +2,7 @@
 // freedesktop settings portal on the session bus and followed as it changes.
 #pragma once
 
-#include <QDBusVariant>
+#include <QDBusMessage>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -25,7 +25,7 @@ class HighContrastSetting : public QObject {
     bool isOn() const { return appearanceContrast_ || gnomeHighContrast_; }
 
   private slots:
-    void settingChanged(const QString& group, const QString& key, const QDBusVariant& value);
+    void settingChanged(const QDBusMessage& message);
 
   private:
     void read(const QString& group, const QString& key, const QString& method);

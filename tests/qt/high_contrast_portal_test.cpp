@@ -6,9 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusVariant>
 #include <QLabel>
+#include <QProcess>
 #include <cmath>
 
 #include "board/board_picture.h"
@@ -20,25 +19,29 @@
 
 namespace {
 
-const QString kAppearance = QStringLiteral("org.freedesktop.appearance");
-const QString kGnomeA11y = QStringLiteral("org.gnome.desktop.a11y.interface");
-
-// Changes a key in the stand-in portal, which then signals the change.
-void setPortal(const QString& group, const QString& key, const QVariant& value) {
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.portal.Desktop"),
-        QStringLiteral("/org/freedesktop/portal/desktop"),
-        QStringLiteral("org.sudoku.test.PortalControl"), QStringLiteral("Set"));
-    call << group << key << QVariant::fromValue(QDBusVariant(value));
-    const QDBusMessage reply = QDBusConnection::sessionBus().call(call);
-    ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage)
-        << "no stand-in portal: " << reply.errorMessage().toStdString();
+// Changes a key in the stand-in portal, which then signals the change.  The
+// call goes through dbus-send, so that this process uses no D-Bus type the
+// game would not have used itself by then.
+void setPortal(const char* group, const char* key, const QString& typedValue) {
+    QProcess send;
+    send.start(
+        QStringLiteral("dbus-send"),
+        {QStringLiteral("--session"), QStringLiteral("--print-reply"),
+         QStringLiteral("--dest=org.freedesktop.portal.Desktop"),
+         QStringLiteral("/org/freedesktop/portal/desktop"),
+         QStringLiteral("org.sudoku.test.PortalControl.Set"),
+         QStringLiteral("string:") + QLatin1String(group),
+         QStringLiteral("string:") + QLatin1String(key), QStringLiteral("variant:") + typedValue});
+    ASSERT_TRUE(send.waitForFinished(10000));
+    ASSERT_EQ(send.exitCode(), 0) << "no stand-in portal: "
+                                  << send.readAllStandardError().toStdString();
 }
 void setContrast(unsigned value) {
-    setPortal(kAppearance, QStringLiteral("contrast"), QVariant::fromValue(value));
+    setPortal("org.freedesktop.appearance", "contrast", QStringLiteral("uint32:%1").arg(value));
 }
 void setGnomeHighContrast(bool on) {
-    setPortal(kGnomeA11y, QStringLiteral("high-contrast"), on);
+    setPortal("org.gnome.desktop.a11y.interface", "high-contrast",
+              on ? QStringLiteral("boolean:true") : QStringLiteral("boolean:false"));
 }
 
 class HighContrastPortal : public ::testing::Test {
