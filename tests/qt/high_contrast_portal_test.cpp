@@ -106,7 +106,8 @@ TEST_F(HighContrastPortal, BoardFollowsBothKeysLive) {
 }
 
 // A desktop theme's high-contrast palette: the board, the window's background
-// and its text take its colours, and give them back when contrast goes off.
+// and its text take its colours, follow the theme's next palette, and give
+// them back when contrast goes off.
 TEST_F(HighContrastPortal, BoardAndWindowTakeTheDesktopsPalette) {
     const QPalette before = QApplication::palette();
     QPalette dark = before;
@@ -123,6 +124,15 @@ TEST_F(HighContrastPortal, BoardAndWindowTakeTheDesktopsPalette) {
     EXPECT_EQ(windowBackgroundShown(), QColor(Qt::black));
     EXPECT_EQ(window->controls().infoText->palette().color(QPalette::WindowText),
               QColor(Qt::white));
+
+    // The desktop changes its scheme while high contrast stays on.
+    QPalette light = dark;
+    light.setColor(QPalette::Window, Qt::white);
+    light.setColor(QPalette::WindowText, Qt::black);
+    light.setColor(QPalette::Highlight, QColor(0, 0, 160));
+    light.setColor(QPalette::HighlightedText, Qt::white);
+    QApplication::setPalette(light);
+    expectBoard(board::SystemColours{{255, 255, 255}, {0, 0, 0}, {0, 0, 160}, {255, 255, 255}});
 
     setContrast(0);
     expectBoard(std::nullopt);
