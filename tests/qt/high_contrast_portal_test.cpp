@@ -105,34 +105,34 @@ TEST_F(HighContrastPortal, BoardFollowsBothKeysLive) {
     expectBoard(std::nullopt);
 }
 
+// A theme's palette made of the four colours the board takes from it.
+QPalette themedPalette(QPalette palette, const board::SystemColours& colours) {
+    palette.setColor(QPalette::Window, qt::toQColor(colours.window));
+    palette.setColor(QPalette::WindowText, qt::toQColor(colours.windowText));
+    palette.setColor(QPalette::Highlight, qt::toQColor(colours.highlight));
+    palette.setColor(QPalette::HighlightedText, qt::toQColor(colours.highlightText));
+    return palette;
+}
+
 // A desktop theme's high-contrast palette: the board, the window's background
 // and its text take its colours, follow the theme's next palette, and give
 // them back when contrast goes off.
 TEST_F(HighContrastPortal, BoardAndWindowTakeTheDesktopsPalette) {
     const QPalette before = QApplication::palette();
-    QPalette dark = before;
-    dark.setColor(QPalette::Window, Qt::black);
-    dark.setColor(QPalette::WindowText, Qt::white);
-    dark.setColor(QPalette::Highlight, QColor(255, 255, 0));
-    dark.setColor(QPalette::HighlightedText, Qt::black);
-    QApplication::setPalette(dark);
-    const board::SystemColours colours{{0, 0, 0}, {255, 255, 255}, {255, 255, 0}, {0, 0, 0}};
+    const board::SystemColours dark{{0, 0, 0}, {255, 255, 255}, {255, 255, 0}, {0, 0, 0}};
+    QApplication::setPalette(themedPalette(before, dark));
 
     setContrast(1);
     start();
-    expectBoard(colours);
+    expectBoard(dark);
     EXPECT_EQ(windowBackgroundShown(), QColor(Qt::black));
     EXPECT_EQ(window->controls().infoText->palette().color(QPalette::WindowText),
               QColor(Qt::white));
 
     // The desktop changes its scheme while high contrast stays on.
-    QPalette light = dark;
-    light.setColor(QPalette::Window, Qt::white);
-    light.setColor(QPalette::WindowText, Qt::black);
-    light.setColor(QPalette::Highlight, QColor(0, 0, 160));
-    light.setColor(QPalette::HighlightedText, Qt::white);
-    QApplication::setPalette(light);
-    expectBoard(board::SystemColours{{255, 255, 255}, {0, 0, 0}, {0, 0, 160}, {255, 255, 255}});
+    const board::SystemColours light{{255, 255, 255}, {0, 0, 0}, {0, 0, 160}, {255, 255, 255}};
+    QApplication::setPalette(themedPalette(before, light));
+    expectBoard(light);
 
     setContrast(0);
     expectBoard(std::nullopt);
