@@ -31,11 +31,16 @@ void BoardCanvas::drawBoard() {
         imageDpi_ = dpi;
     }
     const board::BoardPicture picture =
-        board::boardPicture(game_.state, image_.width(), image_.height());
+        board::boardPicture(game_.state, image_.width(), image_.height(), highContrast_);
     if (renderBoardPicture(image_, picture, digitFont_)) uiScale_ = picture.uiScale;
     update();
     // Every change of the game ends in this repaint, so this is where it is announced.
     announceBoardChanges(*this, announcer_.update(game_.state));
+}
+
+void BoardCanvas::setHighContrast(const std::optional<board::SystemColours>& colours) {
+    highContrast_ = colours;
+    drawBoard();
 }
 
 // Qt announces the canvas itself after this handler; the selected cell is

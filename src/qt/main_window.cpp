@@ -15,6 +15,7 @@
 #include "qt/app_fonts.h"
 #include "qt/board_canvas.h"
 #include "qt/board_renderer.h"
+#include "qt/high_contrast_window.h"
 #include "qt/layout_rects.h"
 #include "qt/level_option.h"
 #include "qt/window_accessible.h"
@@ -71,6 +72,7 @@ MainWindow::MainWindow(const MainWindowSetup& setup)
     exposeAsSpeakingWindow(*this);
     buildControls();
     connectControls();
+    followHighContrast(*this, *controls_.boardCanvas);
     show();
 }
 
