@@ -13,9 +13,6 @@
 namespace win32 {
 namespace {
 
-constexpr IID kIidUnknown = {0x00000000, 0x0000, 0x0000, {0xc0, 0, 0, 0, 0, 0, 0, 0x46}};
-constexpr IID kIidDispatch = {0x00020400, 0x0000, 0x0000, {0xc0, 0, 0, 0, 0, 0, 0, 0x46}};
-
 constexpr long kSelf = CHILDID_SELF;
 constexpr long kCellCount = core::kLastCell;
 constexpr long kNoChild = -1;
