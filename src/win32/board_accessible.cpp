@@ -8,6 +8,7 @@
 #include "board/board_input.h"
 #include "board/board_speech.h"
 #include "win32/board_canvas.h"
+#include "win32/interface_ids.h"
 #include "win32/wide_text.h"
 
 namespace win32 {

@@ -7,8 +7,6 @@
 // oleacc.h needs windows.h before it.
 #include <oleacc.h>
 
-#include "win32/interface_ids.h"
-
 namespace win32 {
 
 class BoardCanvas;

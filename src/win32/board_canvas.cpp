@@ -9,6 +9,7 @@
 #include "win32/board_accessible.h"
 #include "win32/board_renderer.h"
 #include "win32/dib_section.h"
+#include "win32/interface_ids.h"
 #include "win32/window_class.h"
 
 namespace win32 {

@@ -2,6 +2,9 @@
 // client object of a window and answers the window's description itself.
 #include "win32/described_accessible.h"
 
+// oleacc.h needs windows.h, which the header brings.
+#include <oleacc.h>
+
 #include <utility>
 
 #include "win32/interface_ids.h"

@@ -5,8 +5,6 @@
 #pragma once
 
 #include <windows.h>
-// oleacc.h needs windows.h before it.
-#include <oleacc.h>
 
 #include <string>
 

@@ -2,7 +2,7 @@
 #include "accessible_reading.h"
 
 #include "child_id.h"
-#include "win32/board_accessible.h"
+#include "win32/interface_ids.h"
 #include "win32/wide_text.h"
 
 namespace win32test {

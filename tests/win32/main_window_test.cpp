@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "accessible_reading.h"
 #include "child_id.h"
@@ -262,7 +263,8 @@ TEST_P(GameWindowTest, NoCommandRunsWhileABoxIsOpen) {
         game.click(kOpen);
         game.type(digitKey(fixture::wrongDigitFor(kOpen)));
         const win32::MainWindowControls& controls = game.main().controls();
-        int boxesOpen = 0, unchangedWhileOpen = 0;
+        int boxesOpen = 0;
+        std::vector<std::string> changedWhileOpen;
         const auto pressEverything = [&](HWND) {
             ++boxesOpen;
             const game::GameState before = game.state();
@@ -271,10 +273,12 @@ TEST_P(GameWindowTest, NoCommandRunsWhileABoxIsOpen) {
                   controls.solutionButton, controls.aboutButton, controls.levelOptions[2]}) {
                 pressAsAScreenReader(control);
             }
-            const bool unchanged = game.state() == before && title() == GetParam().easyTitle &&
-                                   game.main().isLevelChecked(core::kEasy) &&
-                                   !game.main().isLevelChecked(core::kMedium);
-            if (unchanged) ++unchangedWhileOpen;
+            if (!(game.state() == before)) changedWhileOpen.push_back("the game");
+            if (title() != GetParam().easyTitle) changedWhileOpen.push_back("the title");
+            if (!game.main().isLevelChecked(core::kEasy) ||
+                game.main().isLevelChecked(core::kMedium)) {
+                changedWhileOpen.push_back("the level options");
+            }
         };
         boxes_.clear();
         boxes_.whileOpen(pressEverything);
@@ -286,7 +290,7 @@ TEST_P(GameWindowTest, NoCommandRunsWhileABoxIsOpen) {
         box.open(game);
 
         EXPECT_EQ(boxesOpen, 1) << box.what;
-        EXPECT_EQ(unchangedWhileOpen, 1) << box.what;
+        EXPECT_EQ(changedWhileOpen, std::vector<std::string>{}) << box.what;
         // Once the box is closed, the same press deals.
         boxes_.whileOpen(nullptr);
         pressAsAScreenReader(controls.levelOptions[2]);
