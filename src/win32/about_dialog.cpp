@@ -8,8 +8,10 @@
 
 #include "layout/about_layout.h"
 #include "text/about_texts.h"
+#include "text/spoken_text.h"
 #include "text/text_catalogue.h"
 #include "win32/child_control.h"
+#include "win32/described_accessible.h"
 #include "win32/fonts.h"
 #include "win32/logo_bitmap.h"
 #include "win32/wide_text.h"
@@ -36,6 +38,7 @@ struct AboutDialog {
     FontHandle titleFont;
     FontHandle messageFont;
     AcceleratorTable shortcuts;
+    std::wstring description;  // every text of the dialog, for a screen reader
     HWND window = nullptr;
     bool closed = false;
 };
@@ -48,6 +51,11 @@ LRESULT CALLBACK aboutWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
     }
     auto* dialog = reinterpret_cast<AboutDialog*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (dialog) {
+        // A screen reader reads the description when the dialog opens; the
+        // dialog's short labels alone it may skip.
+        if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
+            return describedClientObject(window, dialog->description, wParam);
+        }
         if (message == WM_CLOSE) {  // close box, system menu, Alt+F4
             dialog->closed = true;
             return 0;
@@ -169,6 +177,7 @@ void showAboutDialog(HWND owner, std::string_view title, std::span<const std::ui
                      int edition) {
     const DisplayDpi dpi = displayDpi();
     AboutDialog dialog;
+    dialog.description = wideText(text::aboutSpeech(title, edition));
     dialog.logo = createLogoBitmap(logo);
     const text::AboutLabels& labels = text::aboutLabels(edition);
     dialog.window = createAboutWindow(owner, labels.windowTitle, dpi, dialog);

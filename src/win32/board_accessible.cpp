@@ -8,13 +8,11 @@
 #include "board/board_input.h"
 #include "board/board_speech.h"
 #include "win32/board_canvas.h"
+#include "win32/interface_ids.h"
 #include "win32/wide_text.h"
 
 namespace win32 {
 namespace {
-
-constexpr IID kIidUnknown = {0x00000000, 0x0000, 0x0000, {0xc0, 0, 0, 0, 0, 0, 0, 0x46}};
-constexpr IID kIidDispatch = {0x00020400, 0x0000, 0x0000, {0xc0, 0, 0, 0, 0, 0, 0, 0x46}};
 
 constexpr long kSelf = CHILDID_SELF;
 constexpr long kCellCount = core::kLastCell;

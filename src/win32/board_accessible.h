@@ -68,9 +68,4 @@ class BoardAccessible final : public IAccessible {
     const BoardCanvas* canvas_;
 };
 
-// IID_IAccessible, as a constant of our own: MinGW's import library may bind
-// the name to a code thunk, which no QueryInterface would ever match.
-inline constexpr IID kIidAccessible = {
-    0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
-
 }  // namespace win32

@@ -9,6 +9,7 @@
 #include "win32/board_accessible.h"
 #include "win32/board_renderer.h"
 #include "win32/dib_section.h"
+#include "win32/interface_ids.h"
 #include "win32/window_class.h"
 
 namespace win32 {
@@ -153,7 +154,17 @@ void BoardCanvas::releaseAccessible() {
 }
 
 void BoardCanvas::report(const board::BoardEvent& event) {
+    const game::GameState before = game_.state;
     board::handleBoardEvent(game_, event);
+    // A digit or clear that left the cell as it was (a given, the same digit
+    // again) repainted nothing.  A screen reader speaks a name change of the
+    // focused object, so the cell's unchanged name is announced as one: the
+    // player hears that the key did nothing instead of only its echo.
+    const board::BoardAnnouncement entry = board::announcementOfEntry(event, before, game_.state);
+    if (entry.spokenCell != 0 && hasFocus()) {
+        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window_, OBJID_CLIENT,
+                       static_cast<LONG>(entry.spokenCell));
+    }
 }
 
 }  // namespace win32

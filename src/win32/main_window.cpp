@@ -17,7 +17,7 @@ constexpr wchar_t kClassName[] = L"SudokuMainWindow";
 // Title bar with system menu, minimise and close; no maximise, no sizing border.
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
-// Control ids; a level option's id is kFirstLevelOptionId + level - 1.
+// Control ids; levelOptionId gives a level option's.
 enum ControlId : int {
     kBoardCanvasId = 100,
     kFirstLevelOptionId = 101,
@@ -28,6 +28,10 @@ enum ControlId : int {
     kInfoTextId,
     kAboutId,
 };
+
+int levelOptionId(core::Level level) {
+    return kFirstLevelOptionId + static_cast<int>(level) - 1;
+}
 
 COLORREF windowBackground() {
     return static_cast<COLORREF>(core::packedRgb(layout::kWindowBackground));
@@ -116,12 +120,12 @@ void MainWindow::createControl(const layout::MainControlPlace& place, const core
             controls_.boardCanvas = canvas_->window();
             return;
         case layout::MainControl::LevelOption: {
-            // Created one after the other, the first opening the group, so
-            // checking one unchecks the others.
+            // The first opens the group.  Not automatic: onControl checks an
+            // option only when the command may run (see there).
             const DWORD group = place.level == core::kEasy ? WS_GROUP | WS_TABSTOP : 0;
             controls_.levelOptions[static_cast<std::size_t>(place.level)] =
-                addControl(L"BUTTON", texts.levelName(place.level), BS_AUTORADIOBUTTON | group, at,
-                           kFirstLevelOptionId + static_cast<int>(place.level) - 1);
+                addControl(L"BUTTON", texts.levelName(place.level), BS_RADIOBUTTON | group, at,
+                           levelOptionId(place.level));
             return;
         }
         case layout::MainControl::NewPuzzleButton:
@@ -214,7 +218,13 @@ void MainWindow::onControl(int id) {
             break;
     }
     for (core::Level level = core::kEasy; level <= core::kExpert; ++level) {
-        if (id == kFirstLevelOptionId + static_cast<int>(level) - 1) {
+        if (id == levelOptionId(level)) {
+            // While a box is open the window is disabled, yet a screen reader
+            // can still press an option through its default action.  The
+            // command does nothing then, so the check stays where it was; an
+            // automatic option would have moved it before the command ran.
+            if (game_.boxOpen) return;
+            CheckRadioButton(window_, levelOptionId(core::kEasy), levelOptionId(core::kExpert), id);
             game::onLevelOption(game_, level);
             return;
         }

@@ -1,13 +1,18 @@
 // The About dialog opened from the game window and closed each way a player
-// can: its labels per edition, its place and layout, the owner disabled while
-// it is open, and the owner active with the board focused afterwards.
+// can: its labels per edition, its description for a screen reader, its place
+// and layout, the owner disabled while it is open, and the owner active with
+// the board focused afterwards.
 #include "win32/about_dialog.h"
 
 #include <gtest/gtest.h>
 
+#include "accessible_reading.h"
 #include "game_window.h"
 #include "layout/logical_units.h"
+#include "text/about_texts.h"
+#include "text/spoken_text.h"
 #include "win32/fonts.h"
+#include "win32/wide_text.h"
 
 namespace win32test {
 namespace {
@@ -31,6 +36,8 @@ void PrintTo(const AboutCase& about, std::ostream* out) {
 // What one look at the open dialog found.
 struct Seen {
     std::wstring title;
+    std::string accessibleName;
+    std::string description;
     bool ownerEnabled = true;
     bool hasCreatedUsing = false;
     bool creditWithoutPrefix = false;
@@ -62,6 +69,14 @@ RECT clientRectOf(HWND control, HWND dialog) {
     GetWindowRect(control, &rect);
     MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
     return rect;
+}
+
+// What a screen reader reads of the dialog itself: its name and description.
+void readAccessibly(HWND dialog, Seen& seen) {
+    if (const AccessiblePtr object = accessibleOf(dialog)) {
+        seen.accessibleName = nameOf(object.get(), CHILDID_SELF);
+        seen.description = descriptionOf(object.get(), CHILDID_SELF);
+    }
 }
 
 void close(HWND dialog, HWND closeButton, Way way) {
@@ -99,6 +114,7 @@ TEST_P(AboutDialogTest, OpensOverTheWindowAndClosesHandingItBack) {
         const HWND credit = childWithText(dialog, L"Lead Concept & Design: Jorien Haak");
         if (++looks == 1) {
             seen.title = textOf(dialog);
+            readAccessibly(dialog, seen);
             seen.ownerEnabled = IsWindowEnabled(owner);
             seen.hasCreatedUsing = childWithText(dialog, GetParam().createdUsing) != nullptr;
             seen.creditWithoutPrefix =
@@ -121,6 +137,11 @@ TEST_P(AboutDialogTest, OpensOverTheWindowAndClosesHandingItBack) {
     game.press(game.main().controls().aboutButton);
 
     EXPECT_EQ(seen.title, GetParam().windowTitle);
+    // Every text of the dialog is its description; the name stays the system's.
+    const int edition = static_cast<int>(GetParam().edition);
+    EXPECT_EQ(seen.accessibleName, text::aboutLabels(edition).windowTitle);
+    EXPECT_EQ(seen.description, text::aboutSpeech(text::kAboutTitle, edition));
+    EXPECT_NE(seen.description.find(win32::utf8Text(GetParam().createdUsing)), std::string::npos);
     EXPECT_FALSE(seen.ownerEnabled);
     EXPECT_TRUE(seen.hasCreatedUsing);
     EXPECT_TRUE(seen.creditWithoutPrefix);

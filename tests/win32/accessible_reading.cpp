@@ -2,7 +2,7 @@
 #include "accessible_reading.h"
 
 #include "child_id.h"
-#include "win32/board_accessible.h"
+#include "win32/interface_ids.h"
 #include "win32/wide_text.h"
 
 namespace win32test {
@@ -20,12 +20,26 @@ AccessiblePtr accessibleOf(HWND window, LONG objectId) {
     return AccessiblePtr(object);
 }
 
-std::string nameOf(IAccessible* object, long id) {
-    BSTR name = nullptr;
-    if (object->get_accName(childId(id), &name) != S_OK || name == nullptr) return "<none>";
-    const std::string utf8 = win32::utf8Text(name);
-    SysFreeString(name);
+namespace {
+
+using TextProperty = HRESULT (STDMETHODCALLTYPE IAccessible::*)(VARIANT, BSTR*);
+
+std::string textOf(IAccessible* object, long id, TextProperty property) {
+    BSTR text = nullptr;
+    if ((object->*property)(childId(id), &text) != S_OK || text == nullptr) return "<none>";
+    const std::string utf8 = win32::utf8Text(text);
+    SysFreeString(text);
     return utf8;
+}
+
+}  // namespace
+
+std::string nameOf(IAccessible* object, long id) {
+    return textOf(object, id, &IAccessible::get_accName);
+}
+
+std::string descriptionOf(IAccessible* object, long id) {
+    return textOf(object, id, &IAccessible::get_accDescription);
 }
 
 long roleOf(IAccessible* object, long id) {

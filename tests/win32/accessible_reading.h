@@ -1,5 +1,5 @@
 // Reading Active Accessibility objects as a screen reader does: a window's
-// object, and the name, role, state and focus its children report.
+// object, and the name, description, role, state and focus its children report.
 #pragma once
 
 // oleacc.h needs windows.h before it.
@@ -28,6 +28,7 @@ long variantLong(HRESULT result, const VARIANT& value);
 // What child `id` (0: the object itself) reports; "<none>" for no name, -1
 // for a role or state that is not a number.
 std::string nameOf(IAccessible* object, long id);
+std::string descriptionOf(IAccessible* object, long id);
 long roleOf(IAccessible* object, long id);
 long stateOf(IAccessible* object, long id);
 // The focused child's id: 0 when nothing (or the object itself) is focused,

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -15,6 +16,7 @@
 #include "child_id.h"
 #include "game_window.h"
 #include "support/puzzle_fixture.h"
+#include "win32/about_dialog.h"
 
 namespace win32test {
 namespace {
@@ -24,21 +26,58 @@ using text::LanguageEdition;
 // The WinEvents of this process: Wine delivers them within a process only.
 struct WinEventSeen {
     DWORD event;
+    HWND window;
+    LONG object;
     LONG child;
 };
 std::vector<WinEventSeen> winEvents;
 
-void CALLBACK recordWinEvent(HWINEVENTHOOK, DWORD event, HWND, LONG object, LONG child, DWORD,
-                             DWORD) {
-    if (object == OBJID_CLIENT) winEvents.push_back({event, child});
+void CALLBACK recordWinEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child,
+                             DWORD, DWORD) {
+    winEvents.push_back({event, window, object, child});
 }
 
-std::vector<LONG> childrenOf(DWORD event) {
+std::vector<WinEventSeen> takeWinEvents() {
+    return std::exchange(winEvents, {});
+}
+
+// The children of one window's object that events of one kind named, in order.
+std::vector<LONG> childrenIn(const std::vector<WinEventSeen>& seen, DWORD event, HWND window,
+                             LONG object = OBJID_CLIENT) {
     std::vector<LONG> children;
-    for (const WinEventSeen& seen : std::exchange(winEvents, {})) {
-        if (seen.event == event) children.push_back(seen.child);
+    for (const WinEventSeen& one : seen) {
+        if (one.event == event && one.window == window && one.object == object) {
+            children.push_back(one.child);
+        }
     }
     return children;
+}
+
+// The same for the events since the last look, which are then forgotten.
+std::vector<LONG> childrenOf(DWORD event, HWND window) {
+    return childrenIn(takeWinEvents(), event, window);
+}
+
+// The focus and name-change events of the board's cells since the last look
+// (the system's own events for the canvas window as a whole left out).
+struct CellEvents {
+    std::vector<LONG> focused;
+    std::vector<LONG> renamed;
+    bool operator==(const CellEvents&) const = default;
+};
+
+void PrintTo(const CellEvents& events, std::ostream* out) {
+    *out << "focus " << ::testing::PrintToString(events.focused) << ", name change "
+         << ::testing::PrintToString(events.renamed);
+}
+
+CellEvents cellEventsOf(HWND canvas) {
+    const std::vector<WinEventSeen> seen = takeWinEvents();
+    CellEvents events{childrenIn(seen, EVENT_OBJECT_FOCUS, canvas),
+                      childrenIn(seen, EVENT_OBJECT_NAMECHANGE, canvas)};
+    std::erase(events.focused, CHILDID_SELF);
+    std::erase(events.renamed, CHILDID_SELF);
+    return events;
 }
 
 // Cells of the fixture: givens on 1, 4, 7, ...; 2 and 3 are open.
@@ -102,14 +141,14 @@ TEST_P(BoardAccessibleTest, FocusAndNamesFollowTheKeysWithTheirEvents) {
     window_->key(VK_RIGHT);
     EXPECT_EQ(focusOf(board.get()), 2);
     EXPECT_EQ(stateOf(board.get(), 2), focused);
-    const auto focusEvents = childrenOf(EVENT_OBJECT_FOCUS);
+    const auto focusEvents = childrenOf(EVENT_OBJECT_FOCUS, window_->canvas());
     EXPECT_EQ(focusEvents, std::vector<LONG>{2});
 
     window_->type(static_cast<wchar_t>(L'0' + fixture::wrongDigitFor(2)));
     const std::string digit = std::to_string(fixture::wrongDigitFor(2));
     EXPECT_EQ(nameOf(board.get(), 2),
               (english() ? "Row 1, column 2, " : "Rij 1, kolom 2, ") + digit);
-    EXPECT_EQ(childrenOf(EVENT_OBJECT_NAMECHANGE), std::vector<LONG>{2});
+    EXPECT_EQ(childrenOf(EVENT_OBJECT_NAMECHANGE, window_->canvas()), std::vector<LONG>{2});
 
     window_->press(window_->main().controls().checkButton);
     ASSERT_EQ(boxes_.seen().size(), 1u);
@@ -120,6 +159,87 @@ TEST_P(BoardAccessibleTest, FocusAndNamesFollowTheKeysWithTheirEvents) {
     SetFocus(window_->main().controls().hintButton);  // away from the board: nothing focused
     EXPECT_EQ(focusOf(board.get()), 0);
     EXPECT_EQ(stateOf(board.get(), 2), STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE);
+}
+
+// A screen reader speaks the focused cell when it gets the focus and when its
+// name changes, so every key and command must end in one of the two on the
+// selected cell, also when nothing changed.
+TEST_P(BoardAccessibleTest, EveryResultIsAnnouncedOnTheFocusedCell) {
+    GameWindow& game = *window_;
+    const win32::MainWindowControls& controls = game.main().controls();
+    const auto wrongDigit = [](core::CellIndex cell) {
+        return static_cast<wchar_t>(L'0' + fixture::wrongDigitFor(cell));
+    };
+    const ModalWatch closesAbout(win32::kAboutWindowClass, [](HWND dialog) {
+        PostMessageW(dialog, WM_CLOSE, 0, 0);
+        return true;
+    });
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        CellEvents heard;
+    };
+    const Step steps[] = {
+        {"a digit on a given", [&] { game.type(L'5'); }, {{}, {1}}},
+        {"an arrow key", [&] { game.key(VK_RIGHT); }, {{2}, {}}},
+        {"a digit", [&] { game.type(wrongDigit(2)); }, {{}, {2}}},
+        {"the same digit again", [&] { game.type(wrongDigit(2)); }, {{}, {2}}},
+        {"Delete", [&] { game.key(VK_DELETE); }, {{}, {2}}},
+        {"Backspace on an empty cell", [&] { game.key(VK_BACK); }, {{}, {2}}},
+        {"Space on an empty cell", [&] { game.type(L' '); }, {{}, {2}}},
+        // The button takes the focus as it is pressed; the board gets it back.
+        {"Hint on the selected cell", [&] { game.press(controls.hintButton); }, {{2}, {2}}},
+        {"a click on a cell and a digit",
+         [&] {
+             game.click(3);
+             game.type(wrongDigit(3));
+         },
+         {{3}, {3}}},
+        {"Check marking the selected cell, its box closed",
+         [&] { game.press(controls.checkButton); },
+         {{3}, {3}}},
+        {"About, closed", [&] { game.press(controls.aboutButton); }, {{3}, {}}},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(cellEventsOf(game.canvas()), step.heard) << step.what;
+    }
+    EXPECT_EQ(boxes_.seen().size(), 1u);  // Check's report
+}
+
+// Windows raises a name change for a window whose text is set (the title, the
+// info text); Wine 8 raises none.  The game raises none of its own on a deal,
+// which would make a reader on Windows say each twice: it raises exactly what
+// the system under it does, measured here on a window of the test's own.
+TEST_P(BoardAccessibleTest, ADealRenamesTheWindowAndItsInfoTextAsTheSystemDoes) {
+    const HWND mainWindow = window_->main().window();
+    const HWND infoText = window_->main().controls().infoText;
+    const HWND scratch = CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 1, 1, mainWindow,
+                                         nullptr, GetModuleHandleW(nullptr), nullptr);
+    takeWinEvents();
+    SetWindowTextW(scratch, L"text");
+    const std::vector<LONG> systemRenames =
+        childrenIn(takeWinEvents(), EVENT_OBJECT_NAMECHANGE, scratch, OBJID_WINDOW);
+    DestroyWindow(scratch);
+
+    writeLibrary(folder_, 2, {31});
+    window_->press(window_->main().controls().levelOptions[2]);
+    const std::vector<WinEventSeen> seen = takeWinEvents();
+    EXPECT_EQ(childrenIn(seen, EVENT_OBJECT_NAMECHANGE, mainWindow, OBJID_WINDOW), systemRenames);
+    EXPECT_EQ(childrenIn(seen, EVENT_OBJECT_NAMECHANGE, infoText, OBJID_WINDOW), systemRenames);
+    // The option took the focus as it was pressed; the board gets it back,
+    // and the last word on its focus is the selected cell, after the system's
+    // own event for the canvas window.
+    const std::vector<LONG> focus = childrenIn(seen, EVENT_OBJECT_FOCUS, window_->canvas());
+    ASSERT_FALSE(focus.empty());
+    EXPECT_EQ(focus.back(), 1);
+
+    const text::TextCatalogue& texts = text::textCatalogue(GetParam());
+    const AccessiblePtr title = accessibleOf(mainWindow);
+    const AccessiblePtr info = accessibleOf(infoText);
+    ASSERT_TRUE(title && info);
+    EXPECT_EQ(nameOf(title.get(), CHILDID_SELF), texts.windowTitle(2, 1));
+    EXPECT_EQ(nameOf(info.get(), CHILDID_SELF), texts.infoText(31, 8));
 }
 
 TEST_P(BoardAccessibleTest, LocationsHitTestsAndNavigationAgree) {

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "accessible_reading.h"
-#include "win32/board_accessible.h"
+#include "win32/interface_ids.h"
 
 using win32test::nameOf;
 using win32test::roleOf;

@@ -1,14 +1,20 @@
 // The Windows game window driven as a player would, in both editions: dealing,
 // the board's pixels after a click and a typed digit, the message boxes of
-// Check, the congratulation and a missing library, Hint and Show solution.
+// Check, the congratulation and a missing library, Hint and Show solution, and
+// no command while a box is open.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "accessible_reading.h"
+#include "child_id.h"
 #include "game_window.h"
 #include "layout/logical_units.h"
 #include "support/puzzle_fixture.h"
+#include "win32/about_dialog.h"
 
 namespace win32test {
 namespace {
@@ -216,6 +222,80 @@ TEST_P(GameWindowTest, AMissingLibraryIsReportedAndTheCommandsStayInert) {
     game.press(controls().solutionButton);
     EXPECT_EQ(boxes_.seen().size(), 1u);
     EXPECT_EQ(game.state().puzzleLoaded, 0);
+}
+
+// A press through a control's accessibility action, as a screen reader
+// makes it.  Windows's button objects carry out their default action with a
+// BM_CLICK; Wine 8's do not implement it (E_NOTIMPL), so the click is then
+// sent as Windows sends it.
+void pressAsAScreenReader(HWND control) {
+    const AccessiblePtr object = accessibleOf(control);
+    if (!object || object->accDoDefaultAction(childId(CHILDID_SELF)) == E_NOTIMPL) {
+        SendMessageW(control, BM_CLICK, 0, 0);
+    }
+    pumpMessages();
+}
+
+// The box keeps the window disabled, yet a screen reader can still press its
+// controls: while Check's report, the congratulation or About is open, every
+// command does nothing (no deal, no reveal, no second box) and the check of
+// the level options stays where it was.
+TEST_P(GameWindowTest, NoCommandRunsWhileABoxIsOpen) {
+    struct BoxCase {
+        const char* what;
+        std::function<void(GameWindow&)> open;
+    };
+    const BoxCase cases[] = {
+        {"Check's report",
+         [](GameWindow& game) { game.press(game.main().controls().checkButton); }},
+        {"the congratulation",
+         [](GameWindow& game) {
+             for (core::CellIndex cell = core::kFirstCell; cell <= core::kLastCell; ++cell) {
+                 if (fixture::isGiven(cell)) continue;
+                 game.click(cell);
+                 game.type(digitKey(fixture::solutionOf(cell)));
+             }
+         }},
+        {"About", [](GameWindow& game) { game.press(game.main().controls().aboutButton); }},
+    };
+    for (const BoxCase& box : cases) {
+        GameWindow& game = dealt();
+        game.click(kOpen);
+        game.type(digitKey(fixture::wrongDigitFor(kOpen)));
+        const win32::MainWindowControls& controls = game.main().controls();
+        int boxesOpen = 0;
+        std::vector<std::string> changedWhileOpen;
+        const auto pressEverything = [&](HWND) {
+            ++boxesOpen;
+            const game::GameState before = game.state();
+            for (const HWND control :
+                 {controls.newPuzzleButton, controls.checkButton, controls.hintButton,
+                  controls.solutionButton, controls.aboutButton, controls.levelOptions[2]}) {
+                pressAsAScreenReader(control);
+            }
+            if (!(game.state() == before)) changedWhileOpen.push_back("the game");
+            if (title() != GetParam().easyTitle) changedWhileOpen.push_back("the title");
+            if (!game.main().isLevelChecked(core::kEasy) ||
+                game.main().isLevelChecked(core::kMedium)) {
+                changedWhileOpen.push_back("the level options");
+            }
+        };
+        boxes_.clear();
+        boxes_.whileOpen(pressEverything);
+        const ModalWatch about(win32::kAboutWindowClass, [&](HWND dialog) {
+            pressEverything(dialog);
+            PostMessageW(dialog, WM_CLOSE, 0, 0);
+            return true;
+        });
+        box.open(game);
+
+        EXPECT_EQ(boxesOpen, 1) << box.what;
+        EXPECT_EQ(changedWhileOpen, std::vector<std::string>{}) << box.what;
+        // Once the box is closed, the same press deals.
+        boxes_.whileOpen(nullptr);
+        pressAsAScreenReader(controls.levelOptions[2]);
+        EXPECT_EQ(title(), GetParam().mediumTitle) << box.what;
+    }
 }
 
 std::string editionName(const ::testing::TestParamInfo<Edition>& param) {

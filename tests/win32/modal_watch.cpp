@@ -61,6 +61,9 @@ void CALLBACK ModalWatch::tick(HWND, UINT, UINT_PTR timer, DWORD) {
 }
 
 void ModalWatch::look() {
+    // The test's code may pump messages, which fire the timer again: one look at a time.
+    if (looking_) return;
+    looking_ = true;
     Search search{&className_, {}};
     EnumThreadWindows(GetCurrentThreadId(), collect, reinterpret_cast<LPARAM>(&search));
     for (const HWND window : search.found) {
@@ -69,6 +72,7 @@ void ModalWatch::look() {
     }
     // A handle may be reused by a later window once this one is gone.
     std::erase_if(done_, [](HWND window) { return !IsWindow(window); });
+    looking_ = false;
 }
 
 MessageBoxes::MessageBoxes()
@@ -76,6 +80,7 @@ MessageBoxes::MessageBoxes()
           wchar_t text[512] = {};
           GetDlgItemTextW(box, kMessageTextId, text, 512);
           seen_.push_back({textOf(box), text, shownIcon(box)});
+          if (whileOpen_) whileOpen_(box);
           PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                        reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
           return true;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace win32test {
@@ -30,6 +31,7 @@ class ModalWatch {
     std::function<bool(HWND)> onWindow_;
     std::set<HWND> done_;
     UINT_PTR timer_ = 0;
+    bool looking_ = false;
 };
 
 // One message box as the player saw it.
@@ -39,15 +41,18 @@ struct MessageBoxSeen {
     HICON icon = nullptr;  // the icon shown, null without one
 };
 
-// Records every message box and presses its OK button.
+// Records every message box and presses its OK button, after handing the
+// open box to the action set with whileOpen, if any.
 class MessageBoxes {
   public:
     MessageBoxes();
     const std::vector<MessageBoxSeen>& seen() const { return seen_; }
     void clear() { seen_.clear(); }
+    void whileOpen(std::function<void(HWND)> action) { whileOpen_ = std::move(action); }
 
   private:
     std::vector<MessageBoxSeen> seen_;
+    std::function<void(HWND)> whileOpen_;
     ModalWatch watch_;
 };
 

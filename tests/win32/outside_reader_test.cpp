@@ -1,7 +1,8 @@
 // A started game read from a second process, as a screen reader reads it:
 // the board's 81 cells, its focus following keys sent to the game, the names
-// of the buttons, level options and info text, the About dialog and Check's
-// report, all through Active Accessibility and COM's marshalling.
+// of the buttons, level options and info text, the title and info text after
+// a deal, the About dialog with its description and Check's report, all
+// through Active Accessibility and COM's marshalling.
 //   outside_reader_tests PROGRAM EDITION [gtest options]
 // PROGRAM is a game program, EDITION its edition number (0 English, 1 Dutch).
 // Each case starts a copy of it beside one-record libraries, so that every
@@ -21,6 +22,7 @@
 #include "started_game.h"
 #include "support/puzzle_fixture.h"
 #include "text/about_texts.h"
+#include "text/spoken_text.h"
 #include "text/text_catalogue.h"
 #include "win32/about_dialog.h"
 
@@ -152,6 +154,22 @@ TEST_F(OutsideReader, NamesTheButtonsLevelOptionsAndInfoText) {
     EXPECT_EQ(read, expected);
 }
 
+TEST_F(OutsideReader, ReadsTheNewTitleAndInfoTextAfterADeal) {
+    ASSERT_TRUE(focusReaches(1));
+    const HWND medium = controlNamed(game_->window(), texts().levelName(core::kMedium));
+    const HWND info = controlNamed(game_->window(), texts().infoText(kGivenCount, kTechnique));
+    ASSERT_NE(medium, nullptr);
+    ASSERT_NE(info, nullptr);
+    constexpr std::uint8_t kMediumGivenCount = kGivenCount + 1;
+    fixture::writeLibrary(folder_, core::kMedium, {kMediumGivenCount}, kTechnique);
+    StartedGame::postClick(medium);
+    const std::string title = texts().windowTitle(core::kMedium, 1);
+    EXPECT_TRUE(waitUntil([&] { return clientName(game_->window()) == title; }))
+        << clientName(game_->window()) << " is not " << title;
+    EXPECT_EQ(clientName(info), texts().infoText(kMediumGivenCount, kTechnique));
+    EXPECT_TRUE(focusReaches(1)) << "focus " << focusOf(board_.get());
+}
+
 TEST_F(OutsideReader, ReadsTheAboutDialogAndTheBoardHasTheFocusAfterIt) {
     ASSERT_TRUE(focusReaches(1));
     const HWND aboutButton = controlNamed(game_->window(), texts().aboutButton);
@@ -161,6 +179,10 @@ TEST_F(OutsideReader, ReadsTheAboutDialogAndTheBoardHasTheFocusAfterIt) {
     ASSERT_NE(about, nullptr);
 
     EXPECT_EQ(clientName(about), text::aboutLabels(editionNumber).windowTitle);
+    const AccessiblePtr dialog = accessibleOf(about);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(descriptionOf(dialog.get(), CHILDID_SELF),
+              text::aboutSpeech(text::kAboutTitle, editionNumber));
     std::vector<std::string> expected;
     for (const layout::AboutControlPlace& place : layout::kAboutControls) {
         const std::string name =
