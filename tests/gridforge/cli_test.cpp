@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "generator.h"
-#include "library/directory_lock.h"
+#include "output/directory_lock.h"
 #include "puzzle_text.h"
 #include "support/temp_directory.h"
 #include "test_grids.h"
@@ -191,8 +191,8 @@ TEST(GenerateCommand, PrintsTheSeedItChose) {
 // writes nothing there.
 TEST(GenerateCommand, RefusesADirectoryAnotherRunIsWriting) {
     TempDirectory dir;
-    const library::DirectoryLock otherRun(dir.path());
-    ASSERT_EQ(otherRun.state(), library::DirectoryLock::State::held);
+    const gridforge::DirectoryLock otherRun(dir.path());
+    ASSERT_EQ(otherRun.state(), gridforge::DirectoryLock::State::held);
     const CliResult run = gridforge(
         {"generate", "--all", "--count", "1", "--dir", dir.path().string(), "--seed", "1"});
     EXPECT_EQ(run.status, kExitProblem);

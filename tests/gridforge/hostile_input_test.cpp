@@ -9,7 +9,7 @@
 #include <streambuf>
 
 #include "cli.h"
-#include "library/library_writer.h"
+#include "library/library_encoder.h"
 #include "library_check.h"
 #ifndef _WIN32
 #include "support/fifo.h"

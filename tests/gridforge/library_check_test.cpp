@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "generator.h"
-#include "library/library_writer.h"
+#include "library/library_encoder.h"
 #include "support/temp_directory.h"
 
 namespace gridforge {

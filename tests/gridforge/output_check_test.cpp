@@ -1,6 +1,6 @@
 // generate's checks of its output paths: names no file on disk can have, names
 // too long for a directory entry, and an empty directory name.
-#include "output_check.h"
+#include "output/output_check.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include <random>
 #include <vector>
 
+#include "library/library_encoder.h"
 #include "library/library_reader.h"
-#include "library/library_writer.h"
 #include "spilled_sort.h"
 #include "support/temp_directory.h"
 

@@ -11,12 +11,13 @@
 #include "commands.h"
 #include "core/level.h"
 #include "generator.h"
-#include "library/interrupt_cleanup.h"
-#include "library/library_writer.h"
-#include "library/temporary_file.h"
+#include "library/library_encoder.h"
 #include "options.h"
-#include "output_check.h"
-#include "output_directory.h"
+#include "output/file_set_writer.h"
+#include "output/interrupt_cleanup.h"
+#include "output/output_check.h"
+#include "output/output_directory.h"
+#include "output/temporary_file.h"
 #include "progress_line.h"
 #include "puzzle_text.h"
 
@@ -204,7 +205,7 @@ int runGenerate(std::span<const std::string> args, Console& console) {
     }
     // Held until every file is written, so that two runs never mix their files.
     std::string lockError;
-    const auto lock = lockOutputDirectory(library::directoryOf(targets.front().path), lockError);
+    const auto lock = lockOutputDirectory(directoryOf(targets.front().path), lockError);
     if (!lock) {
         console.err << "gridforge generate: " << lockError << "\n";
         return kExitProblem;
@@ -221,14 +222,14 @@ int runGenerate(std::span<const std::string> args, Console& console) {
         contents.push_back(library::encodeLibrary(static_cast<std::uint8_t>(target.level), records,
                                                   static_cast<std::uint32_t>(run.seed)));
     }
-    std::vector<library::FileToWrite> files;
+    std::vector<FileToWrite> files;
     for (std::size_t i = 0; i < targets.size(); ++i)
         files.push_back({targets[i].path, contents[i]});
     // An interrupt during the renames ends the program only once the
     // message says where each file stands.
-    library::WriteResult written;
-    library::whileInterruptsHeld([&] {
-        written = library::writeFilesTogether(files);
+    WriteResult written;
+    whileInterruptsHeld([&] {
+        written = writeFilesTogether(files);
         if (!written.ok)
             console.err << "gridforge generate: " << written.error << "\n" << std::flush;
     });

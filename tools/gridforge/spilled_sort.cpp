@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "library/platform_file.h"
+#include "output/platform_output.h"
 
 namespace gridforge {
 
@@ -21,7 +22,7 @@ void SpilledSort::add(const SortEntry& entry) {
 // Writes the buffer as one more sorted run; false when the temporary file
 // cannot be had or written.
 bool SpilledSort::spill() {
-    if (!file_) file_.reset(library::openScratchFile());
+    if (!file_) file_.reset(openScratchFile());
     if (!file_) return false;
     std::sort(buffer_.begin(), buffer_.end());
     if (!library::seekTo(file_.get(),

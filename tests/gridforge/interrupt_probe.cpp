@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "library/interrupt_cleanup.h"
-#include "library/library_writer.h"
+#include "output/file_set_writer.h"
+#include "output/interrupt_cleanup.h"
 
 namespace {
 
@@ -24,14 +24,14 @@ const char* gHowInterrupted = "";
 
 bool interruptArrives(int tries) {
     for (int tried = 0; tried < tries; ++tried) {
-        if (library::interruptWaiting()) return true;
+        if (gridforge::interruptWaiting()) return true;
         Sleep(10);
     }
-    return library::interruptWaiting();
+    return gridforge::interruptWaiting();
 }
 
 int replaceThenInterrupt(const std::filesystem::path& from, const std::filesystem::path& to) {
-    const int result = library::replaceFile(from, to);
+    const int result = gridforge::replaceFile(from, to);
     if (to.filename() != "gemiddeld.sdb") return result;
     GenerateConsoleCtrlEvent(CTRL_BREAK_EVENT, GetCurrentProcessId());
     // The handler runs on a thread of its own and notes the interrupt at once.
@@ -41,7 +41,7 @@ int replaceThenInterrupt(const std::filesystem::path& from, const std::filesyste
     }
     // Where no console event can be raised (Wine without a console), the
     // handler is run as Windows runs it, on a new thread.
-    std::thread([] { library::onConsoleControl(CTRL_BREAK_EVENT); }).detach();
+    std::thread([] { gridforge::onConsoleControl(CTRL_BREAK_EVENT); }).detach();
     if (!interruptArrives(1000)) std::exit(kNoInterrupt);
     gHowInterrupted = "interrupt: the handler called directly\n";
     return result;
@@ -53,15 +53,15 @@ int main(int argc, char** argv) {
     if (argc != 3) return 2;
     // Console control events need a console; a test runner may give none.
     if (GetConsoleWindow() == nullptr) AllocConsole();
-    library::removeListedFilesOnInterrupt();
+    gridforge::removeListedFilesOnInterrupt();
     const std::filesystem::path folder = argv[1];
     const std::vector<std::uint8_t> bytes = {9, 9};
-    std::vector<library::FileToWrite> files;
+    std::vector<gridforge::FileToWrite> files;
     for (const char* name : {"makkelijk.sdb", "gemiddeld.sdb", "moeilijk.sdb", "expert.sdb"})
         files.push_back({folder / name, bytes});
-    library::WriteResult result;
-    library::whileInterruptsHeld([&] {
-        result = library::writeFilesTogether(files, replaceThenInterrupt);
+    gridforge::WriteResult result;
+    gridforge::whileInterruptsHeld([&] {
+        result = gridforge::writeFilesTogether(files, replaceThenInterrupt);
         if (std::FILE* report = std::fopen(argv[2], "w")) {
             std::fputs(gHowInterrupted, report);
             std::fputs(result.error.c_str(), report);

@@ -1,26 +1,25 @@
 // The output directory's lock and the clean-up of an interrupted run's files.
-#include "output_directory.h"
+#include "output/output_directory.h"
 
 #include <cstring>
 
-#include "library/temporary_file.h"
+#include "output/temporary_file.h"
 
 namespace gridforge {
 
 namespace fs = std::filesystem;
 
-std::unique_ptr<library::DirectoryLock> lockOutputDirectory(const fs::path& directory,
-                                                            std::string& error) {
-    auto lock = std::make_unique<library::DirectoryLock>(directory);
+std::unique_ptr<DirectoryLock> lockOutputDirectory(const fs::path& directory, std::string& error) {
+    auto lock = std::make_unique<DirectoryLock>(directory);
     switch (lock->state()) {
-        case library::DirectoryLock::State::held:
+        case DirectoryLock::State::held:
             return lock;
-        case library::DirectoryLock::State::heldElsewhere:
+        case DirectoryLock::State::heldElsewhere:
             error = directory.string() +
                     ": another gridforge run is writing library files there; try again when it "
                     "has finished";
             return nullptr;
-        case library::DirectoryLock::State::failed:
+        case DirectoryLock::State::failed:
             break;
     }
     error = directory.string() + ": cannot lock the directory (" + lock->file().string() +
@@ -30,10 +29,10 @@ std::unique_ptr<library::DirectoryLock> lockOutputDirectory(const fs::path& dire
 
 void clearLeftovers(std::span<const fs::path> targets, std::ostream& report) {
     for (const fs::path& target : targets) {
-        const auto leftovers = library::findLeftovers(target, fs::file_time_type::max());
-        for (const library::Leftover& leftover : leftovers) {
+        const auto leftovers = findLeftovers(target);
+        for (const Leftover& leftover : leftovers) {
             report << "found " << leftover.path.string() << ", ";
-            if (leftover.kind == library::TemporaryKind::newContent) {
+            if (leftover.kind == TemporaryKind::newContent) {
                 report << "a temporary file of an interrupted run: removed\n";
             } else {
                 report << "the old " << target.filename().string()

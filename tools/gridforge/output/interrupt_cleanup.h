@@ -6,16 +6,15 @@
 #include <filesystem>
 #include <functional>
 
-namespace library {
+namespace gridforge {
 
 // From now on an interrupt removes the listed files first.  A signal that
 // whoever started the program ignores (nohup, a background job) stays ignored.
 void removeListedFilesOnInterrupt();
 
-// Runs `step` with interrupts held back, so that a file it creates, renames
-// or removes and that file's place on the list change together.  An
-// interrupt that comes meanwhile ends the program once the outermost held
-// step is done.
+// Runs `step` with interrupts held back: generate holds them while it
+// replaces a set of files and says where they stand.  An interrupt that comes
+// meanwhile ends the program once the step is done.
 void whileInterruptsHeld(const std::function<void()>& step);
 
 // Whether an interrupt is held back, waiting; call it inside whileInterruptsHeld.
@@ -28,8 +27,10 @@ bool interruptWaiting();
 int __stdcall onConsoleControl(unsigned long event);
 #endif
 
-// Puts a file on the list, or takes it off.  Call them inside whileInterruptsHeld.
+// Puts a file on the list, or takes it off.  List a file before it is
+// created and take it off once it is gone or renamed into place: removing a
+// file that is not there is harmless, leaving one behind is not.
 void listForRemovalOnInterrupt(const std::filesystem::path& path);
 void unlistForRemovalOnInterrupt(const std::filesystem::path& path);
 
-}  // namespace library
+}  // namespace gridforge

@@ -8,14 +8,14 @@
 #include <mutex>
 #include <vector>
 
-#include "library/interrupt_cleanup.h"
+#include "output/interrupt_cleanup.h"
 
-namespace library {
+namespace gridforge {
 namespace {
 
-// Held by whichever thread holds interrupts back; recursive, as held steps nest.
+// Held while interrupts are held back and while the list changes; recursive,
+// as the held step changes the list.
 std::recursive_mutex gHold;
-int gHeldSteps = 0;                          // guarded by gHold
 std::vector<std::filesystem::path> gListed;  // guarded by gHold
 std::atomic<bool> gInterrupted{false};
 
@@ -25,15 +25,6 @@ std::atomic<bool> gInterrupted{false};
     for (const auto& path : gListed) DeleteFileW(path.c_str());
     ExitProcess(STATUS_CONTROL_C_EXIT);
 }
-
-// Counts a held step for as long as it runs, however it ends.
-class HeldStep {
-  public:
-    HeldStep() { ++gHeldSteps; }
-    ~HeldStep() { --gHeldSteps; }
-    HeldStep(const HeldStep&) = delete;
-    HeldStep& operator=(const HeldStep&) = delete;
-};
 
 }  // namespace
 
@@ -59,13 +50,10 @@ void removeListedFilesOnInterrupt() {
 
 void whileInterruptsHeld(const std::function<void()>& step) {
     const std::lock_guard hold(gHold);
-    {
-        const HeldStep held;
-        step();
-    }
+    step();
     // As a held-back signal on Linux does, an interrupt that came meanwhile
     // ends the program here, on this thread, before it goes on.
-    if (gHeldSteps == 0 && gInterrupted) removeListedAndEnd();
+    if (gInterrupted) removeListedAndEnd();
 }
 
 bool interruptWaiting() {
@@ -73,11 +61,13 @@ bool interruptWaiting() {
 }
 
 void listForRemovalOnInterrupt(const std::filesystem::path& path) {
+    const std::lock_guard hold(gHold);
     gListed.push_back(path);
 }
 
 void unlistForRemovalOnInterrupt(const std::filesystem::path& path) {
+    const std::lock_guard hold(gHold);
     std::erase(gListed, path);
 }
 
-}  // namespace library
+}  // namespace gridforge

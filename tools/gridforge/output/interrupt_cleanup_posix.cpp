@@ -4,12 +4,13 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstring>
 
-#include "library/interrupt_cleanup.h"
+#include "output/interrupt_cleanup.h"
 
-namespace library {
+namespace gridforge {
 namespace {
 
 // A generator writes at most a few files at once; a file that finds no free
@@ -69,6 +70,8 @@ void listForRemovalOnInterrupt(const std::filesystem::path& path) {
     for (std::size_t slot = 0; slot < kSlots; ++slot) {
         if (gListed[slot] != 0) continue;
         std::memcpy(gListedPaths[slot], name.c_str(), name.size() + 1);
+        // The handler reads a slot only once it is marked, so the path goes first.
+        std::atomic_signal_fence(std::memory_order_release);
         gListed[slot] = 1;
         return;
     }
@@ -80,4 +83,4 @@ void unlistForRemovalOnInterrupt(const std::filesystem::path& path) {
     }
 }
 
-}  // namespace library
+}  // namespace gridforge

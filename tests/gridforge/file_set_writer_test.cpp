@@ -1,6 +1,6 @@
-// Writing library files: the exact header bytes, a round trip through the
-// reader, replacing files without leaving partial or temporary ones.
-#include "library/library_writer.h"
+// Replacing library files without leaving partial or temporary ones, alone or
+// as a set, and clearing what an interrupted run left.
+#include "output/file_set_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +9,13 @@
 #endif
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
-#include "library/interrupt_cleanup.h"
-#include "library/library_reader.h"
+#include "output/interrupt_cleanup.h"
+#include "output/output_directory.h"
 #include "support/temp_directory.h"
 
 namespace {
@@ -25,105 +25,79 @@ std::vector<std::uint8_t> contentOf(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-TEST(EncodeLibraryHeader, WritesTheFieldsLittleEndian) {
-    const auto header = library::encodeLibraryHeader({3, 0x01020304, 0xA1B2C3D4});
-    const std::vector<std::uint8_t> expected = {'S', 'D', 'K', 'U', 1,    3,    164,  0,
-                                                4,   3,   2,   1,   0xD4, 0xC3, 0xB2, 0xA1};
-    EXPECT_EQ(header, expected);
+gridforge::WriteResult writeOne(const std::filesystem::path& path,
+                                std::span<const std::uint8_t> bytes) {
+    const gridforge::FileToWrite file{path, bytes};
+    return gridforge::writeFilesTogether(std::span(&file, 1));
 }
 
-TEST(EncodeLibrary, RoundTripsThroughTheReader) {
-    std::vector<library::PuzzleRecord> records(2);
-    records[0].givens[0] = 5;
-    records[0].solution[80] = 9;
-    records[0].givenCount = 1;
-    records[1].hardestTechnique = 11;
-    const auto bytes = library::encodeLibrary(4, records, 77);
-    ASSERT_EQ(bytes.size(), 16u + 2 * 164);
-
+// In a folder whose name no narrow (ANSI) file call can spell on Windows.
+TEST(WriteFilesTogether, CreatesAndReplacesAFileAndLeavesNothingElse) {
     TempDirectory dir;
-    const auto file = library::openPuzzleLibrary(dir.write("expert.sdb", bytes));
-    ASSERT_NE(file, nullptr);
-    EXPECT_EQ(library::puzzleCount(file.get()), 2);
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        library::PuzzleRecord read;
-        ASSERT_TRUE(library::readPuzzleRecord(file.get(), static_cast<std::int64_t>(i), read));
-        EXPECT_EQ(read, records[i]);
-    }
-}
-
-TEST(WriteFileAtomically, ReplacesTheFileAndLeavesNothingElse) {
-    TempDirectory dir;
-    const auto path = dir.write("lib.sdb", {1, 2, 3});
+    const auto folder = dir.path() / std::filesystem::path(u8"Puzzels – é Σ 数独");
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    const auto path = folder / "lib.sdb";
+    ASSERT_TRUE(writeOne(path, std::vector<std::uint8_t>{1, 2, 3}).ok);
     const std::vector<std::uint8_t> bytes = {9, 8, 7, 6};
-    const auto result = library::writeFileAtomically(path, bytes);
+    const auto result = writeOne(path, bytes);
     ASSERT_TRUE(result.ok) << result.error;
 
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<std::uint8_t> read((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(read, bytes);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+    EXPECT_EQ(contentOf(path), bytes);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 #ifndef _WIN32  // Windows files carry no Unix mode bits
     EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0644));
 #endif
 }
 
-TEST(WriteFileAtomically, ReportsAnUnwritableDirectoryByPath) {
+TEST(WriteFilesTogether, ReportsAnUnwritableDirectoryByPath) {
     TempDirectory dir;
     const auto missing = dir.path() / "no-such-directory" / "lib.sdb";
-    const auto result = library::writeFileAtomically(missing, std::vector<std::uint8_t>{1});
+    const auto result = writeOne(missing, std::vector<std::uint8_t>{1});
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.error.find(missing.string()), std::string::npos) << result.error;
     EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
-// A temporary file an interrupted run left is removed by the next write; one
-// younger than this run (another run writing now), a user's own files that
-// merely look alike, and other targets' temporary files stay.
-TEST(WriteFileAtomically, RemovesOnlyStaleTemporaryFilesOfItsOwnTarget) {
+// What an interrupted run left is named and removed; a user's own files that
+// merely look alike and other targets' temporary files stay.
+TEST(ClearLeftovers, RemovesOnlyTemporaryFilesOfItsOwnTargets) {
     TempDirectory dir;
-    const auto anHourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
-    const auto inAnHour = std::filesystem::file_time_type::clock::now() + std::chrono::hours(1);
     struct Leftover {
         const char* name;
-        std::filesystem::file_time_type written;
         bool removed;
     };
     const Leftover leftovers[] = {
-        {".out.sdb.gridforge-tmp.ab12cd", anHourAgo, true},
-        {".out.sdb.gridforge-tmp.x9y8z7", anHourAgo, true},
-        {".out.sdb.gridforge-old.ab12cd", anHourAgo, true},
-        {".out.sdb.gridforge-bak.ab12cd", anHourAgo, false},
-        {".out.sdb.gridforge-tmp.xy34zw", inAnHour, false},
-        {".other.sdb.gridforge-tmp.ab12cd", anHourAgo, false},
-        {".out.sdb.gridforge-tmp.ab12cde", anHourAgo, false},
-        {".out.sdb.gridforge-tmp.ab-2cd", anHourAgo, false},
-        {".out.sdb.backup", anHourAgo, false},
-        {".out.sdb.Ab12Cd", anHourAgo, false},
+        {".out.sdb.gridforge-tmp.ab12cd", true},
+        {".out.sdb.gridforge-tmp.x9y8z7", true},
+        {".out.sdb.gridforge-old.ab12cd", true},
+        {".out.sdb.gridforge-bak.ab12cd", false},
+        {".other.sdb.gridforge-tmp.ab12cd", false},
+        {".out.sdb.gridforge-tmp.ab12cde", false},
+        {".out.sdb.gridforge-tmp.ab-2cd", false},
+        {".out.sdb.backup", false},
+        {".out.sdb.Ab12Cd", false},
     };
-    for (const Leftover& leftover : leftovers) {
-        std::filesystem::last_write_time(dir.write(leftover.name, {1}), leftover.written);
-    }
-    ASSERT_TRUE(
-        library::writeFileAtomically(dir.path() / "out.sdb", std::vector<std::uint8_t>{2}).ok);
+    for (const Leftover& leftover : leftovers) dir.write(leftover.name, {1});
+    std::ostringstream report;
+    gridforge::clearLeftovers(std::vector{dir.path() / "out.sdb"}, report);
     for (const Leftover& leftover : leftovers) {
         EXPECT_NE(std::filesystem::exists(dir.path() / leftover.name), leftover.removed)
+            << leftover.name;
+        EXPECT_EQ(report.str().find(leftover.name) != std::string::npos, leftover.removed)
             << leftover.name;
     }
 }
 
 #ifndef _WIN32  // Windows limits a whole path to 260 characters, far less than this
 // A name as long as a file name may be (255 bytes) is written; its temporary
-// file carries a shortened name, and a stale one of those is found again.
-TEST(WriteFileAtomically, WritesAFileWithTheLongestName) {
+// file carries a shortened name, and a leftover one of those is found again.
+TEST(WriteFilesTogether, WritesAFileWithTheLongestName) {
     TempDirectory dir;
     const std::string name = std::string(251, 'n') + ".sdb";
-    const std::string staleTemporary = "." + name.substr(0, 233) + ".gridforge-tmp.abc123";
-    std::filesystem::last_write_time(
-        dir.write(staleTemporary, {1}),
-        std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
-    const auto result =
-        library::writeFileAtomically(dir.path() / name, std::vector<std::uint8_t>{5});
+    dir.write("." + name.substr(0, 233) + ".gridforge-tmp.abc123", {1});
+    std::ostringstream report;
+    gridforge::clearLeftovers(std::vector{dir.path() / name}, report);
+    const auto result = writeOne(dir.path() / name, std::vector<std::uint8_t>{5});
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_TRUE(std::filesystem::exists(dir.path() / name));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
@@ -134,10 +108,10 @@ TEST(WriteFilesTogether, ReplacesNoneWhenOneCannotBeWritten) {
     TempDirectory dir;
     const auto first = dir.write("makkelijk.sdb", {1, 2, 3});
     const std::vector<std::uint8_t> bytes = {9, 8, 7, 6};
-    const std::vector<library::FileToWrite> files = {{first, bytes},
-                                                     {dir.path() / "gemiddeld.sdb", bytes},
-                                                     {dir.path() / "gone" / "x.sdb", bytes}};
-    const auto result = library::writeFilesTogether(files);
+    const std::vector<gridforge::FileToWrite> files = {{first, bytes},
+                                                       {dir.path() / "gemiddeld.sdb", bytes},
+                                                       {dir.path() / "gone" / "x.sdb", bytes}};
+    const auto result = gridforge::writeFilesTogether(files);
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.error.find("gone"), std::string::npos) << result.error;
 
@@ -159,10 +133,10 @@ TEST(WriteFilesTogether, AFailedRenamePutsTheOldSetBack) {
     std::filesystem::create_directory(blocking);
     dir.write("moeilijk.sdb/inside", {5});
     const std::vector<std::uint8_t> bytes = {9, 8, 7, 6};
-    const std::vector<library::FileToWrite> files = {
+    const std::vector<gridforge::FileToWrite> files = {
         {easy, bytes}, {dir.path() / "gemiddeld.sdb", bytes}, {blocking, bytes}, {expert, bytes}};
 
-    const auto result = library::writeFilesTogether(files);
+    const auto result = gridforge::writeFilesTogether(files);
     EXPECT_FALSE(result.ok);
     for (const char* part :
          {"moeilijk.sdb: cannot replace: ", "\n  makkelijk.sdb: the old file is back",
@@ -185,7 +159,7 @@ TEST(WriteFilesTogether, AFailedRenamePutsTheOldSetBack) {
 int gInterruptToRaise = 0;
 
 int replaceThenInterrupt(const std::filesystem::path& from, const std::filesystem::path& to) {
-    const int result = library::replaceFile(from, to);
+    const int result = gridforge::replaceFile(from, to);
     if (to.filename() == "gemiddeld.sdb") ::raise(gInterruptToRaise);
     return result;
 }
@@ -210,14 +184,14 @@ TEST(WriteFilesTogether, AnInterruptDuringTheRenamesPutsTheOldSetBack) {
         const auto medium = dir.write("gemiddeld.sdb", {2});
         const auto hard = dir.write("moeilijk.sdb", {3});
         const std::vector<std::uint8_t> bytes = {9, 9};
-        const std::vector<library::FileToWrite> files = {
+        const std::vector<gridforge::FileToWrite> files = {
             {easy, bytes}, {medium, bytes}, {hard, bytes}, {dir.path() / "expert.sdb", bytes}};
         gInterruptToRaise = interrupt;
-        library::WriteResult result;
+        gridforge::WriteResult result;
         bool stillWaiting = false;
-        library::whileInterruptsHeld([&] {
-            result = library::writeFilesTogether(files, replaceThenInterrupt);
-            stillWaiting = library::interruptWaiting();
+        gridforge::whileInterruptsHeld([&] {
+            result = gridforge::writeFilesTogether(files, replaceThenInterrupt);
+            stillWaiting = gridforge::interruptWaiting();
             sigset_t waiting;
             sigemptyset(&waiting);
             sigaddset(&waiting, interrupt);

@@ -5,10 +5,10 @@
 
 #include <cerrno>
 
-#include "library/directory_lock.h"
-#include "library/platform_file.h"
+#include "output/directory_lock.h"
+#include "output/platform_output.h"
 
-namespace library {
+namespace gridforge {
 
 DirectoryLock::DirectoryLock(const std::filesystem::path& directory)
     : file_(directory / kDirectoryLockName) {
@@ -34,4 +34,4 @@ DirectoryLock::~DirectoryLock() {
     if (state_ == State::held) CloseHandle(reinterpret_cast<HANDLE>(handle_));
 }
 
-}  // namespace library
+}  // namespace gridforge

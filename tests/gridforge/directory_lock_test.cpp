@@ -1,6 +1,6 @@
 // The output directory lock: one holder at a time, gone with its holder,
 // however the holder ends.
-#include "library/directory_lock.h"
+#include "output/directory_lock.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +17,14 @@
 
 namespace {
 
-using library::DirectoryLock;
+using gridforge::DirectoryLock;
 
 TEST(DirectoryLock, OneHolderAtATimeAndNoFileLeftAfterwards) {
     TempDirectory dir;
     {
         const DirectoryLock first(dir.path());
         ASSERT_EQ(first.state(), DirectoryLock::State::held);
-        EXPECT_EQ(first.file(), dir.path() / library::kDirectoryLockName);
+        EXPECT_EQ(first.file(), dir.path() / gridforge::kDirectoryLockName);
         const DirectoryLock second(dir.path());
         EXPECT_EQ(second.state(), DirectoryLock::State::heldElsewhere);
     }
@@ -65,7 +65,7 @@ TEST(DirectoryLock, AHolderKilledOutrightHoldsNothing) {
     ::waitpid(holder, &status, 0);
     ::close(ready[0]);
     ::close(ready[1]);
-    ASSERT_TRUE(std::filesystem::exists(dir.path() / library::kDirectoryLockName));
+    ASSERT_TRUE(std::filesystem::exists(dir.path() / gridforge::kDirectoryLockName));
     EXPECT_EQ(DirectoryLock(dir.path()).state(), DirectoryLock::State::held);
 }
 #endif

@@ -7,10 +7,10 @@
 
 #include <cerrno>
 
-#include "library/directory_lock.h"
-#include "library/interrupt_cleanup.h"
+#include "output/directory_lock.h"
+#include "output/interrupt_cleanup.h"
 
-namespace library {
+namespace gridforge {
 namespace {
 
 // Whether the locked descriptor is still the file at `path`: a holder that
@@ -45,8 +45,8 @@ DirectoryLock::DirectoryLock(const std::filesystem::path& directory)
         if (stillThere(fd, file_)) {
             handle_ = fd;
             state_ = State::held;
-            // SIGINT and SIGTERM remove the lock file as they do temporary files.
-            whileInterruptsHeld([&] { listForRemovalOnInterrupt(file_); });
+            // An interrupt removes the lock file as it does temporary files.
+            listForRemovalOnInterrupt(file_);
             return;
         }
         ::close(fd);
@@ -57,11 +57,9 @@ DirectoryLock::DirectoryLock(const std::filesystem::path& directory)
 DirectoryLock::~DirectoryLock() {
     if (state_ != State::held) return;
     // Removed before it is let go, so that nobody locks a file on its way out.
-    whileInterruptsHeld([&] {
-        ::unlink(file_.c_str());
-        unlistForRemovalOnInterrupt(file_);
-    });
+    ::unlink(file_.c_str());
+    unlistForRemovalOnInterrupt(file_);
     ::close(static_cast<int>(handle_));
 }
 
-}  // namespace library
+}  // namespace gridforge

@@ -1,6 +1,7 @@
-// Creating, renaming and removing the writer's hidden temporary files, each
-// step together with the file's place on the list an interrupt removes.
-#include "library/temporary_file.h"
+// Creating, finding and removing the writer's hidden temporary files.  A
+// file is listed for removal on an interrupt before it is created and taken
+// off only after it is gone, so an interrupt at any moment leaves none.
+#include "output/temporary_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -8,10 +9,10 @@
 #include <random>
 #include <type_traits>
 
-#include "library/interrupt_cleanup.h"
-#include "library/platform_file.h"
+#include "output/interrupt_cleanup.h"
+#include "output/platform_output.h"
 
-namespace library {
+namespace gridforge {
 namespace {
 
 using NativeString = std::filesystem::path::string_type;
@@ -80,23 +81,24 @@ int createTemporaryBeside(const std::filesystem::path& target, std::filesystem::
         for (std::size_t i = 0; i < kRandomPartLength; ++i)
             name += NativeChar(kRandomCharacters[pick(entropy)]);
         created = directoryOf(target) / name;
-        int fd = -1;
-        whileInterruptsHeld([&] {
-            fd = createNewFile(created);
-            if (fd >= 0) listForRemovalOnInterrupt(created);
-        });
-        if (fd >= 0 || errno != EEXIST) return fd;
+        listForRemovalOnInterrupt(created);
+        const int fd = createNewFile(created);
+        if (fd >= 0) return fd;
+        const int error = errno;
+        unlistForRemovalOnInterrupt(created);
+        if (error != EEXIST) {
+            errno = error;
+            return -1;
+        }
     }
     errno = EEXIST;
     return -1;
 }
 
 void removeTemporary(const std::filesystem::path& created) {
-    whileInterruptsHeld([&] {
-        std::error_code ignored;
-        std::filesystem::remove(created, ignored);
-        unlistForRemovalOnInterrupt(created);
-    });
+    std::error_code ignored;
+    std::filesystem::remove(created, ignored);
+    unlistForRemovalOnInterrupt(created);
 }
 
 namespace {
@@ -122,8 +124,7 @@ std::optional<TemporaryKind> temporaryKindOf(const std::filesystem::path& name,
     return std::nullopt;
 }
 
-std::vector<Leftover> findLeftovers(const std::filesystem::path& target,
-                                    std::filesystem::file_time_type before) {
+std::vector<Leftover> findLeftovers(const std::filesystem::path& target) {
     std::vector<Leftover> found;
     std::error_code error;
     std::filesystem::directory_iterator entries(directoryOf(target), error);
@@ -133,18 +134,9 @@ std::vector<Leftover> findLeftovers(const std::filesystem::path& target,
         if (!kind) continue;
         std::error_code entryError;
         if (entry.is_symlink(entryError) || !entry.is_regular_file(entryError)) continue;
-        const auto written = entry.last_write_time(entryError);
-        if (!entryError && written < before) found.push_back({entry.path(), *kind});
+        found.push_back({entry.path(), *kind});
     }
     return found;
 }
 
-void removeStaleTemporaries(const std::filesystem::path& target,
-                            std::filesystem::file_time_type before) {
-    for (const Leftover& leftover : findLeftovers(target, before)) {
-        std::error_code ignored;
-        std::filesystem::remove(leftover.path, ignored);
-    }
-}
-
-}  // namespace library
+}  // namespace gridforge

@@ -1,5 +1,5 @@
 // The checks generate runs on its output paths before generating.
-#include "output_check.h"
+#include "output/output_check.h"
 
 #include <unistd.h>
 
@@ -11,8 +11,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "library/directory_lock.h"
-#include "library/temporary_file.h"
+#include "output/directory_lock.h"
+#include "output/temporary_file.h"
 
 namespace gridforge {
 namespace {
@@ -28,7 +28,7 @@ std::string checkName(const fs::path& file) {
         return file.string() + ": the file name is too long (at most " +
                std::to_string(kLongestName) + " characters)";
     }
-    if (file.filename() == library::kDirectoryLockName) {
+    if (file.filename() == kDirectoryLockName) {
         return file.string() + ": is the name of gridforge's lock file";
     }
 #ifdef _WIN32
@@ -41,16 +41,16 @@ std::string checkName(const fs::path& file) {
 
 std::string checkDirectory(const fs::path& file) {
     std::error_code error;
-    const fs::path directory = library::directoryOf(file);
+    const fs::path directory = directoryOf(file);
     if (!fs::is_directory(directory, error)) {
         return directory.string() + ": " +
                (fs::exists(directory, error) ? "not a directory" : "no such directory");
     }
     fs::path probe;
-    const int fd = library::createTemporaryBeside(file, probe);
+    const int fd = createTemporaryBeside(file, probe);
     if (fd < 0) return directory.string() + ": cannot create files there: " + std::strerror(errno);
     ::close(fd);
-    library::removeTemporary(probe);
+    removeTemporary(probe);
     return {};
 }
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string_view>
 
-namespace library {
+namespace gridforge {
 
 // The lock file's name in the locked directory.  It shares no pattern with
 // the writer's temporary names, so no clean-up ever takes it for one.
@@ -36,4 +36,4 @@ class DirectoryLock {
     int error_ = 0;
 };
 
-}  // namespace library
+}  // namespace gridforge

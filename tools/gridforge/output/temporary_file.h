@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-namespace library {
+namespace gridforge {
 
 enum class TemporaryKind { newContent, keptAside };
 
@@ -35,13 +35,8 @@ struct Leftover {
     TemporaryKind kind;
 };
 
-// The temporary files of `target` (regular files, not links) last written
-// before `before`.  Younger ones may belong to a run writing now.
-std::vector<Leftover> findLeftovers(const std::filesystem::path& target,
-                                    std::filesystem::file_time_type before);
+// The temporary files of `target` (regular files, not links).  Only with
+// the directory locked (directory_lock.h) are they all left by earlier runs.
+std::vector<Leftover> findLeftovers(const std::filesystem::path& target);
 
-// Removes what findLeftovers finds.
-void removeStaleTemporaries(const std::filesystem::path& target,
-                            std::filesystem::file_time_type before);
-
-}  // namespace library
+}  // namespace gridforge

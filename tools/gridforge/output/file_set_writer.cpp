@@ -1,6 +1,5 @@
-// Encoding library files and replacing them on disk without a half-written
-// state, alone or as a set.
-#include "library/library_writer.h"
+// Replacing a set of library files on disk without a half-written state.
+#include "output/file_set_writer.h"
 
 #include <unistd.h>
 
@@ -8,16 +7,12 @@
 #include <cerrno>
 #include <cstring>
 
-#include "library/interrupt_cleanup.h"
-#include "library/platform_file.h"
-#include "library/temporary_file.h"
+#include "output/interrupt_cleanup.h"
+#include "output/platform_output.h"
+#include "output/temporary_file.h"
 
-namespace library {
+namespace gridforge {
 namespace {
-
-void appendLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
 
 std::string failure(const std::filesystem::path& path, const char* what, int error) {
     return path.string() + ": " + what + ": " + std::strerror(error);
@@ -35,36 +30,6 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
-}  // namespace
-
-std::vector<std::uint8_t> encodeLibraryHeader(const LibraryHeader& header) {
-    std::vector<std::uint8_t> out;
-    out.reserve(kHeaderSize);
-    appendLittleEndian(out, static_cast<std::uint32_t>(kMagic), 4);
-    out.push_back(kFormatVersion);
-    out.push_back(header.fileLevel);
-    appendLittleEndian(out, static_cast<std::uint32_t>(kRecordSize), 2);
-    appendLittleEndian(out, static_cast<std::uint32_t>(header.recordCount), 4);
-    appendLittleEndian(out, header.generatorSeed, 4);
-    return out;
-}
-
-std::vector<std::uint8_t> encodeLibrary(std::uint8_t fileLevel,
-                                        std::span<const PuzzleRecord> records,
-                                        std::uint32_t generatorSeed) {
-    auto out =
-        encodeLibraryHeader({fileLevel, static_cast<std::int32_t>(records.size()), generatorSeed});
-    const auto* first = reinterpret_cast<const std::uint8_t*>(records.data());
-    out.insert(out.end(), first, first + records.size_bytes());
-    return out;
-}
-
-namespace {
-
-// When this run began: temporary files of ours older than that were left by
-// an earlier run that was interrupted.
-const auto kRunStart = std::filesystem::file_time_type::clock::now();
-
 // One file on its way: its temporary file, written whole, waits for the
 // rename; the file it replaces waits under a temporary name of its own until
 // the whole set is in place, so that it can be put back.
@@ -77,7 +42,6 @@ struct Pending {
 
 // Writes bytes to a new temporary file beside path, flushed to disk.
 WriteResult prepare(const FileToWrite& file, Pending& pending) {
-    removeStaleTemporaries(file.path, kRunStart);
     pending.path = file.path;
     const int fd = createTemporaryBeside(file.path, pending.temporary);
     if (fd < 0)
@@ -154,40 +118,30 @@ std::string rollBack(std::vector<Pending>& pending) {
 }
 
 // Renames every temporary file into place, or, after a failure or with an
-// interrupt waiting, leaves every file as it was.  SIGINT and SIGTERM wait
-// until the set is whole, old or new.
+// interrupt waiting, leaves every file as it was.
 WriteResult commitAll(std::vector<Pending>& pending, ReplaceStep replace) {
-    WriteResult result{true, {}};
-    whileInterruptsHeld([&] {
-        for (Pending& file : pending) {
-            int error = keepOldAside(file);
-            const bool interrupted = error == 0 && interruptWaiting();
-            if (error == 0 && !interrupted && replace(file.temporary, file.path) != 0)
-                error = errno;
-            if (error != 0 || interrupted) {
-                result = {false, interrupted ? file.path.string() + ": not replaced: interrupted"
-                                             : failure(file.path, "cannot replace", error)};
-                const std::string report = rollBack(pending);
-                if (pending.size() > 1) result.error += report;
-                return;
-            }
-            unlistForRemovalOnInterrupt(file.temporary);
-            file.inPlace = true;
+    for (Pending& file : pending) {
+        int error = keepOldAside(file);
+        const bool interrupted = error == 0 && interruptWaiting();
+        if (error == 0 && !interrupted && replace(file.temporary, file.path) != 0) error = errno;
+        if (error != 0 || interrupted) {
+            WriteResult result{false, interrupted
+                                          ? file.path.string() + ": not replaced: interrupted"
+                                          : failure(file.path, "cannot replace", error)};
+            const std::string report = rollBack(pending);
+            if (pending.size() > 1) result.error += report;
+            return result;
         }
-        for (const Pending& file : pending) {
-            if (!file.keptAside.empty()) removeTemporary(file.keptAside);
-        }
-    });
-    return result;
+        unlistForRemovalOnInterrupt(file.temporary);
+        file.inPlace = true;
+    }
+    for (const Pending& file : pending) {
+        if (!file.keptAside.empty()) removeTemporary(file.keptAside);
+    }
+    return {true, {}};
 }
 
 }  // namespace
-
-WriteResult writeFileAtomically(const std::filesystem::path& path,
-                                std::span<const std::uint8_t> bytes) {
-    const FileToWrite file{path, bytes};
-    return writeFilesTogether(std::span(&file, 1));
-}
 
 WriteResult writeFilesTogether(std::span<const FileToWrite> files, ReplaceStep replace) {
     std::vector<Pending> pending(files.size());
@@ -200,4 +154,4 @@ WriteResult writeFilesTogether(std::span<const FileToWrite> files, ReplaceStep r
     return commitAll(pending, replace);
 }
 
-}  // namespace library
+}  // namespace gridforge

@@ -8,14 +8,14 @@
 #include <span>
 #include <string>
 
-#include "library/directory_lock.h"
+#include "output/directory_lock.h"
 
 namespace gridforge {
 
 // Locks `directory` for this run; null, with `error` set, when another run
 // holds it or the lock cannot be had.  It never waits.
-std::unique_ptr<library::DirectoryLock> lockOutputDirectory(const std::filesystem::path& directory,
-                                                            std::string& error);
+std::unique_ptr<DirectoryLock> lockOutputDirectory(const std::filesystem::path& directory,
+                                                   std::string& error);
 
 // Says on `report`, one line each, what temporary files of `targets` an
 // interrupted run left, and removes them.  Call it with the directory locked:
