@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "solver.h"
+#include "engine/solver.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/solver.h"
 #include "fuzz_target.h"
-#include "solver.h"
 
 namespace fuzz {
 

@@ -1,7 +1,5 @@
 // The command line run in-process: output formats, exit statuses and error
 // messages of every command.
-#include "cli.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,9 +7,10 @@
 #include <iterator>
 #include <sstream>
 
-#include "generator.h"
+#include "cli/puzzle_text.h"
+#include "engine/generator.h"
+#include "gridforge.h"
 #include "output/directory_lock.h"
-#include "puzzle_text.h"
 #include "support/temp_directory.h"
 #include "test_grids.h"
 

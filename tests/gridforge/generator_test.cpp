@@ -1,14 +1,14 @@
 // Generation: sound records at every level, the same bytes whatever the
 // number of threads, minimal unrated puzzles, symmetric patterns.
-#include "generator.h"
+#include "engine/generator.h"
 
 #include <gtest/gtest.h>
 
-#include "library_check.h"
-#include "progress_line.h"
-#include "puzzle_text.h"
-#include "rating.h"
-#include "solver.h"
+#include "check/library_check.h"
+#include "cli/progress_line.h"
+#include "cli/puzzle_text.h"
+#include "engine/rating.h"
+#include "engine/solver.h"
 #include "test_grids.h"
 
 namespace gridforge {

@@ -8,9 +8,9 @@
 #include <sstream>
 #include <streambuf>
 
-#include "cli.h"
+#include "check/library_check.h"
+#include "gridforge.h"
 #include "library/library_encoder.h"
-#include "library_check.h"
 #ifndef _WIN32
 #include "support/fifo.h"
 #endif

@@ -6,7 +6,7 @@
 
 #include <sstream>
 
-#include "cli.h"
+#include "gridforge.h"
 #include "support/temp_directory.h"
 
 namespace gridforge {

@@ -1,6 +1,6 @@
 // The repeat finder and its sort, with runs small enough that every path
 // through the temporary file is taken.
-#include "repeat_finder.h"
+#include "check/repeat_finder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <random>
 #include <vector>
 
+#include "check/spilled_sort.h"
 #include "library/library_encoder.h"
 #include "library/library_reader.h"
-#include "spilled_sort.h"
 #include "support/temp_directory.h"
 
 namespace gridforge {

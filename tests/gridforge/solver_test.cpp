@@ -1,6 +1,6 @@
 // The exact solver: solution counts up to a limit, the solutions it returns,
 // and the one-cell uniqueness test the generator relies on.
-#include "solver.h"
+#include "engine/solver.h"
 
 #include <gtest/gtest.h>
 

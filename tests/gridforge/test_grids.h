@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "solver.h"
+#include "engine/solver.h"
 
 namespace gridforge::testing {
 

@@ -1,6 +1,6 @@
 // Unavoidable sets of a solution grid: one opens only when all its cells are
 // empty, and an open one always means a second solution.
-#include "unavoidable_sets.h"
+#include "engine/unavoidable_sets.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli.h"
+#include "gridforge.h"
 #include "output/interrupt_cleanup.h"
 
 int main(int argc, char** argv) {

@@ -1,0 +1,15 @@
+// The board the generator, the solver and puzzle text share.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace gridforge {
+
+inline constexpr int kCells = 81;
+
+// A board of 81 cells in row-major order (cell = row * 9 + column, both from 0
+// at the top left): 0 = empty, 1..9 = a digit.  Used for puzzles and solutions.
+using Grid = std::array<std::uint8_t, kCells>;
+
+}  // namespace gridforge
