@@ -7,8 +7,8 @@
 #include "check/library_check.h"
 #include "cli/progress_line.h"
 #include "cli/puzzle_text.h"
-#include "engine/rating.h"
 #include "engine/solver.h"
+#include "rater/ladder_driver.h"
 #include "test_grids.h"
 
 namespace gridforge {
@@ -30,7 +30,7 @@ GenerateSettings settingsFor(int level, int count, std::uint64_t seed, int jobs 
 bool givenIsNeeded(const library::PuzzleRecord& record, int cell, int level) {
     Grid fewer = record.givens;
     fewer[cell] = 0;
-    return countSolutions(fewer, 2).solutions != 1 || ladderHardest(fewer, level) < 0;
+    return countSolutions(fewer, 2).solutions != 1 || !rater::rateGivens(fewer, level).solved();
 }
 
 TEST(Generator, RecordsOfEveryLevelAreSoundAndNeedEveryGiven) {

@@ -9,12 +9,12 @@
 #include "check/record_batches.h"
 #include "check/repeat_finder.h"
 #include "core/level.h"
-#include "engine/rating.h"
 #include "engine/solver.h"
 #include "library/library_reader.h"
 #include "library/platform_file.h"
 #include "rater/grid_tables.h"
 #include "rater/ladder.h"
+#include "rater/ladder_driver.h"
 
 namespace gridforge {
 namespace {
@@ -77,8 +77,9 @@ void checkSolutionCount(const library::PuzzleRecord& record, std::int64_t nodeBu
 void checkRating(const library::PuzzleRecord& record, int fileLevel,
                  std::vector<std::string>& problems) {
     const int stored = record.hardestTechnique;
-    const int rated = ladderHardest(record.givens, core::kExpert);
-    if (rated < 0) {
+    const rater::LadderResult rating = rater::rateGivens(record.givens, core::kExpert);
+    const int rated = rating.hardest;
+    if (!rating.solved()) {
         problems.push_back("the technique ladder cannot solve it");
     } else if (rated != stored) {
         problems.push_back("hardestTechnique is " + std::to_string(stored) +

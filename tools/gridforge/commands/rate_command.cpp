@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/command_start.h"
 #include "cli/options.h"
@@ -12,7 +13,7 @@
 #include "cli/puzzle_text.h"
 #include "commands/commands.h"
 #include "core/level.h"
-#include "engine/rating.h"
+#include "rater/ladder_driver.h"
 #include "rater/technique_table.h"
 
 namespace gridforge {
@@ -104,9 +105,10 @@ int runRate(std::span<const std::string> args, Console& console) {
     if (!problem.empty()) return usageError(console, rate.name, problem);
     const core::Level maxLevel = level.value_or(core::kExpert);
     return forEachPuzzleLine(rate.name, inputOf(start.arguments), console, [&](const Grid& puzzle) {
-        const Rating rating = ratePuzzle(puzzle, maxLevel);
-        console.out << formatGrid(puzzle) << ' ' << statusName(rating.status) << ' '
-                    << rating.hardest << ' ' << joinedSteps(rating.steps) << '\n';
+        std::vector<rater::TechniqueCode> steps;
+        const rater::LadderResult rating = rater::rateGivens(puzzle, maxLevel, &steps);
+        console.out << formatGrid(puzzle) << ' ' << rater::outcomeName(rating.outcome) << ' '
+                    << rating.hardest << ' ' << joinedSteps(steps) << '\n';
     });
 }
 

@@ -9,13 +9,13 @@
 
 #include "core/level.h"
 #include "core/random_source.h"
-#include "engine/rating.h"
 #include "engine/solver.h"
 #include "engine/unavoidable_sets.h"
 #include "rater/bit_set.h"
 #include "rater/candidate_grid.h"
 #include "rater/grid_tables.h"
 #include "rater/ladder.h"
+#include "rater/ladder_driver.h"
 #include "rater/solution_filler.h"
 
 namespace gridforge {
@@ -213,7 +213,7 @@ void tryRemoval(DigBoard& board, const CellGroup& group, int level) {
     // Cells that come back through singles change neither uniqueness nor level.
     if (comesBackBySingles(board, group)) return;
     if (staysUnique(board, group) &&
-        (level == kUnrated || ladderHardest(board.puzzle(), level) >= 0)) {
+        (level == kUnrated || rater::rateGivens(board.puzzle(), level).solved())) {
         return;
     }
     board.restore(group.first);
@@ -467,8 +467,10 @@ std::optional<library::PuzzleRecord> digOnLevel(const Grid& solution, const DigB
         removeWhatIsNotNeeded(*settled, fullBoard, options.symmetric, options.level, random);
     // The level was found by continued ladder runs; the record carries a fresh
     // full-ladder rating, and the solver confirms uniqueness independently.
-    const int hardest = ladderHardest(puzzle, core::kExpert);
-    if (hardest <= 0 || rater::levelForTechnique(hardest) != options.level) return std::nullopt;
+    const rater::LadderResult rating = rater::rateGivens(puzzle, core::kExpert);
+    const int hardest = rating.hardest;
+    if (!rating.solved() || hardest <= 0 || rater::levelForTechnique(hardest) != options.level)
+        return std::nullopt;
     const SolveResult check = countSolutions(puzzle, 2);
     if (check.solutions != 1 || check.first != solution) return std::nullopt;
     return makeRecord(puzzle, solution, hardest);
