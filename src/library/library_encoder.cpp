@@ -23,11 +23,11 @@ std::vector<std::uint8_t> encodeLibraryHeader(const LibraryHeader& header) {
     return out;
 }
 
-std::vector<std::uint8_t> encodeLibrary(std::uint8_t fileLevel,
+std::vector<std::uint8_t> encodeLibrary(core::Level fileLevel,
                                         std::span<const PuzzleRecord> records,
                                         std::uint32_t generatorSeed) {
-    auto out =
-        encodeLibraryHeader({fileLevel, static_cast<std::int32_t>(records.size()), generatorSeed});
+    auto out = encodeLibraryHeader({static_cast<std::uint8_t>(fileLevel),
+                                    static_cast<std::int32_t>(records.size()), generatorSeed});
     const auto* first = reinterpret_cast<const std::uint8_t*>(records.data());
     out.insert(out.end(), first, first + records.size_bytes());
     return out;

@@ -15,7 +15,7 @@
 #include <sstream>
 
 #include "output/interrupt_cleanup.h"
-#include "output/output_directory.h"
+#include "output/leftovers.h"
 #include "support/temp_directory.h"
 
 namespace {
@@ -25,8 +25,7 @@ std::vector<std::uint8_t> contentOf(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-gridforge::WriteResult writeOne(const std::filesystem::path& path,
-                                std::span<const std::uint8_t> bytes) {
+std::string writeOne(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
     const gridforge::FileToWrite file{path, bytes};
     return gridforge::writeFilesTogether(std::span(&file, 1));
 }
@@ -37,10 +36,10 @@ TEST(WriteFilesTogether, CreatesAndReplacesAFileAndLeavesNothingElse) {
     const auto folder = dir.path() / std::filesystem::path(u8"Puzzels – é Σ 数独");
     ASSERT_TRUE(std::filesystem::create_directory(folder));
     const auto path = folder / "lib.sdb";
-    ASSERT_TRUE(writeOne(path, std::vector<std::uint8_t>{1, 2, 3}).ok);
+    ASSERT_EQ(writeOne(path, std::vector<std::uint8_t>{1, 2, 3}), "");
     const std::vector<std::uint8_t> bytes = {9, 8, 7, 6};
     const auto result = writeOne(path, bytes);
-    ASSERT_TRUE(result.ok) << result.error;
+    ASSERT_EQ(result, "");
 
     EXPECT_EQ(contentOf(path), bytes);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
@@ -53,8 +52,7 @@ TEST(WriteFilesTogether, ReportsAnUnwritableDirectoryByPath) {
     TempDirectory dir;
     const auto missing = dir.path() / "no-such-directory" / "lib.sdb";
     const auto result = writeOne(missing, std::vector<std::uint8_t>{1});
-    EXPECT_FALSE(result.ok);
-    EXPECT_NE(result.error.find(missing.string()), std::string::npos) << result.error;
+    EXPECT_NE(result.find(missing.string()), std::string::npos) << result;
     EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
@@ -98,7 +96,7 @@ TEST(WriteFilesTogether, WritesAFileWithTheLongestName) {
     std::ostringstream report;
     gridforge::clearLeftovers(std::vector{dir.path() / name}, report);
     const auto result = writeOne(dir.path() / name, std::vector<std::uint8_t>{5});
-    ASSERT_TRUE(result.ok) << result.error;
+    ASSERT_EQ(result, "");
     EXPECT_TRUE(std::filesystem::exists(dir.path() / name));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
@@ -112,8 +110,7 @@ TEST(WriteFilesTogether, ReplacesNoneWhenOneCannotBeWritten) {
                                                        {dir.path() / "gemiddeld.sdb", bytes},
                                                        {dir.path() / "gone" / "x.sdb", bytes}};
     const auto result = gridforge::writeFilesTogether(files);
-    EXPECT_FALSE(result.ok);
-    EXPECT_NE(result.error.find("gone"), std::string::npos) << result.error;
+    EXPECT_NE(result.find("gone"), std::string::npos) << result;
 
     std::ifstream in(first, std::ios::binary);
     const std::vector<std::uint8_t> read((std::istreambuf_iterator<char>(in)), {});
@@ -137,12 +134,11 @@ TEST(WriteFilesTogether, AFailedRenamePutsTheOldSetBack) {
         {easy, bytes}, {dir.path() / "gemiddeld.sdb", bytes}, {blocking, bytes}, {expert, bytes}};
 
     const auto result = gridforge::writeFilesTogether(files);
-    EXPECT_FALSE(result.ok);
     for (const char* part :
          {"moeilijk.sdb: cannot replace: ", "\n  makkelijk.sdb: the old file is back",
           "\n  gemiddeld.sdb: the new file is removed again", "\n  moeilijk.sdb: unchanged",
           "\n  expert.sdb: unchanged"}) {
-        EXPECT_NE(result.error.find(part), std::string::npos) << part << " in " << result.error;
+        EXPECT_NE(result.find(part), std::string::npos) << part << " in " << result;
     }
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
@@ -187,7 +183,7 @@ TEST(WriteFilesTogether, AnInterruptDuringTheRenamesPutsTheOldSetBack) {
         const std::vector<gridforge::FileToWrite> files = {
             {easy, bytes}, {medium, bytes}, {hard, bytes}, {dir.path() / "expert.sdb", bytes}};
         gInterruptToRaise = interrupt;
-        gridforge::WriteResult result;
+        std::string result;
         bool stillWaiting = false;
         gridforge::whileInterruptsHeld([&] {
             result = gridforge::writeFilesTogether(files, replaceThenInterrupt);
@@ -200,13 +196,12 @@ TEST(WriteFilesTogether, AnInterruptDuringTheRenamesPutsTheOldSetBack) {
         });
         ::sigaction(interrupt, &previous, nullptr);
 
-        EXPECT_FALSE(result.ok);
         EXPECT_TRUE(stillWaiting);
         for (const char* part :
              {"moeilijk.sdb: not replaced: interrupted", "\n  makkelijk.sdb: the old file is back",
               "\n  gemiddeld.sdb: the old file is back", "\n  moeilijk.sdb: unchanged",
               "\n  expert.sdb: unchanged"}) {
-            EXPECT_NE(result.error.find(part), std::string::npos) << part << " in " << result.error;
+            EXPECT_NE(result.find(part), std::string::npos) << part << " in " << result;
         }
         EXPECT_EQ(contentOf(easy), std::vector<std::uint8_t>{1});
         EXPECT_EQ(contentOf(medium), std::vector<std::uint8_t>{2});

@@ -59,14 +59,14 @@ int main(int argc, char** argv) {
     std::vector<gridforge::FileToWrite> files;
     for (const char* name : {"makkelijk.sdb", "gemiddeld.sdb", "moeilijk.sdb", "expert.sdb"})
         files.push_back({folder / name, bytes});
-    gridforge::WriteResult result;
+    std::string result;
     gridforge::whileInterruptsHeld([&] {
         result = gridforge::writeFilesTogether(files, replaceThenInterrupt);
         if (std::FILE* report = std::fopen(argv[2], "w")) {
             std::fputs(gHowInterrupted, report);
-            std::fputs(result.error.c_str(), report);
+            std::fputs(result.c_str(), report);
             std::fclose(report);
         }
     });
-    return result.ok ? 0 : 1;
+    return result.empty() ? 0 : 1;
 }

@@ -46,7 +46,7 @@ void checkSolutionGrid(const library::PuzzleRecord& record, std::vector<std::str
 
 void checkGivens(const library::PuzzleRecord& record, std::vector<std::string>& problems) {
     int count = 0;
-    for (int cell = 0; cell < kCells; ++cell) {
+    for (int cell = 0; cell < kCellCount; ++cell) {
         const int given = record.givens[cell];
         if (given == 0) continue;
         ++count;
@@ -74,7 +74,7 @@ void checkSolutionCount(const library::PuzzleRecord& record, std::int64_t nodeBu
     if (solutions > 1) problems.push_back("the givens have more than one solution");
 }
 
-void checkRating(const library::PuzzleRecord& record, int fileLevel,
+void checkRating(const library::PuzzleRecord& record, core::Level fileLevel,
                  std::vector<std::string>& problems) {
     const int stored = record.hardestTechnique;
     const rater::LadderResult rating = rater::rateGivens(record.givens, core::kExpert);
@@ -138,7 +138,7 @@ void checkRecords(std::FILE* file, LibraryCheck& check) {
 // file under another level's name is worth a word, though the format allows it.
 void checkNameAgainstLevel(const std::filesystem::path& path, LibraryCheck& check) {
     const std::string name = path.filename().string();
-    for (int level = core::kEasy; level <= core::kExpert; ++level) {
+    for (core::Level level = core::kEasy; level <= core::kExpert; ++level) {
         if (name == library::puzzleFileName(level) && level != check.level) {
             check.warnings.push_back("the header says level " + std::to_string(check.level) +
                                      ", but the game deals the puzzles of " + name + " as level " +
@@ -151,7 +151,7 @@ void checkNameAgainstLevel(const std::filesystem::path& path, LibraryCheck& chec
 
 std::vector<std::string> digitProblems(const library::PuzzleRecord& record, bool solutionToo) {
     std::vector<std::string> problems;
-    for (int cell = 0; cell < kCells; ++cell) {
+    for (int cell = 0; cell < kCellCount; ++cell) {
         if (record.givens[cell] > kMaxDigit) {
             problems.push_back("given at " + cellName(cell) + " is " +
                                std::to_string(record.givens[cell]) + ", not a digit");
@@ -164,7 +164,7 @@ std::vector<std::string> digitProblems(const library::PuzzleRecord& record, bool
     return problems;
 }
 
-std::vector<std::string> recordProblems(const library::PuzzleRecord& record, int fileLevel,
+std::vector<std::string> recordProblems(const library::PuzzleRecord& record, core::Level fileLevel,
                                         std::int64_t nodeBudget) {
     std::vector<std::string> problems = digitProblems(record, true);
     if (!problems.empty()) return problems;  // the other checks assume digits

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/level.h"
 #include "engine/solver.h"
 #include "library/puzzle_record.h"
 
@@ -17,7 +18,7 @@ inline constexpr std::size_t kProblemsKept = 20;
 
 struct LibraryCheck {
     bool readable = false;              // the file opened and its header is valid
-    int level = 0;                      // the file's level, once readable
+    core::Level level = 0;              // the file's level, once readable
     std::int64_t recordCount = 0;       // as the header claims
     std::int64_t recordsRead = 0;       // whole records found in the file and checked
     std::int64_t problemCount = 0;      // 0 for a sound file
@@ -42,7 +43,7 @@ LibraryCheck checkLibrary(const std::filesystem::path& path);
 // differs from a fresh rating with the full ladder (or a puzzle the ladder
 // cannot finish), and a technique whose level is not the file's.  The exact
 // solver gives up after nodeBudget search nodes: uniqueness is then undecided.
-std::vector<std::string> recordProblems(const library::PuzzleRecord& record, int fileLevel,
+std::vector<std::string> recordProblems(const library::PuzzleRecord& record, core::Level fileLevel,
                                         std::int64_t nodeBudget = kOutsideNodeBudget);
 
 // The digit bytes of a record that are out of range: givens outside 0..9 and,

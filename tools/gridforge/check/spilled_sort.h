@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "library/library_reader.h"
+
 namespace gridforge {
 
 // Ordered by key, then by value.
@@ -45,10 +47,6 @@ class SpilledSort {
         std::vector<SortEntry> read;
         std::size_t at = 0;
     };
-    struct FileCloser {
-        void operator()(std::FILE* file) const { std::fclose(file); }
-    };
-
     bool spill();
     void startMerging();
     bool refill(Run& run);
@@ -60,8 +58,8 @@ class SpilledSort {
 
     std::size_t runEntries_;
     std::vector<SortEntry> buffer_;
-    std::unique_ptr<std::FILE, FileCloser> file_;
-    bool inMemory_ = false;  // no temporary file could be had
+    library::LibraryFile file_;  // the scratch file, closed (and so removed) with the sort
+    bool inMemory_ = false;      // no temporary file could be had
     std::int64_t spilledEntries_ = 0;
     std::vector<Run> runs_;
     std::vector<std::size_t> heap_;  // runs by their current entry, smallest first

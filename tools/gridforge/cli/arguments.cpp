@@ -99,15 +99,15 @@ std::optional<std::uint64_t> parseSeed(std::string_view text) {
     return wholeNumber<std::uint64_t>(text);
 }
 
-std::optional<int> parseLevel(std::string_view text) {
+std::optional<core::Level> parseLevel(std::string_view text) {
     // The English names the game shows, in any case.
     const text::TextCatalogue& names = text::textCatalogue(text::LanguageEdition::English);
     for (core::Level level = core::kEasy; level <= core::kExpert; ++level) {
-        if (equalsIgnoringCase(text, names.levelName(level))) return static_cast<int>(level);
+        if (equalsIgnoringCase(text, names.levelName(level))) return level;
     }
     const auto number = parseInteger(text, core::kEasy, core::kExpert);
     if (!number) return std::nullopt;
-    return static_cast<int>(*number);
+    return *number;
 }
 
 }  // namespace gridforge

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/level.h"
+
 namespace gridforge {
 
 // What an option's value is, which decides how it is read and described.
@@ -58,6 +60,6 @@ std::optional<std::int64_t> parseInteger(std::string_view text, std::int64_t low
 std::optional<std::uint64_t> parseSeed(std::string_view text);
 
 // A level: 1..4, or its English name in any case.
-std::optional<int> parseLevel(std::string_view text);
+std::optional<core::Level> parseLevel(std::string_view text);
 
 }  // namespace gridforge

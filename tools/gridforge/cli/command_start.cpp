@@ -137,8 +137,8 @@ std::optional<std::uint64_t> seedOption(const ParsedArguments& parsed,
     return value;
 }
 
-std::optional<int> levelOption(const ParsedArguments& parsed, const OptionDefinition& option,
-                               std::string& problem) {
+std::optional<core::Level> levelOption(const ParsedArguments& parsed,
+                                       const OptionDefinition& option, std::string& problem) {
     const std::string* text = parsed.value(option.name);
     if (text == nullptr) return std::nullopt;
     const auto value = parseLevel(*text);

@@ -56,8 +56,8 @@ std::optional<std::int64_t> numberOption(const ParsedArguments& parsed,
                                          const OptionDefinition& option, std::string& problem);
 std::optional<std::uint64_t> seedOption(const ParsedArguments& parsed,
                                         const OptionDefinition& option, std::string& problem);
-std::optional<int> levelOption(const ParsedArguments& parsed, const OptionDefinition& option,
-                               std::string& problem);
+std::optional<core::Level> levelOption(const ParsedArguments& parsed,
+                                       const OptionDefinition& option, std::string& problem);
 
 // Prints "gridforge <command>: <message>" and a pointer to the help; kExitUsage.
 int usageError(Console& console, std::string_view command, std::string_view message);

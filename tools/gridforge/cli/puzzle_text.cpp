@@ -28,7 +28,7 @@ ParsedLine parsePuzzleLine(std::string_view line) {
     ParsedLine parsed;
     if (text.empty()) return parsed;
     parsed.kind = ParsedLine::Kind::Malformed;
-    for (std::size_t i = 0; i < text.size() && i < kCells; ++i) {
+    for (std::size_t i = 0; i < text.size() && i < kCellCount; ++i) {
         const char c = text[i];
         if (c == '.' || (c >= '0' && c <= '9')) {
             parsed.grid[i] = static_cast<std::uint8_t>(c == '.' ? 0 : c - '0');
@@ -38,7 +38,7 @@ ParsedLine parsePuzzleLine(std::string_view line) {
             return parsed;
         }
     }
-    if (text.size() != kCells) {
+    if (text.size() != kCellCount) {
         parsed.problem = "expected 81 cells, found " + std::to_string(text.size()) + " characters";
         return parsed;
     }
@@ -47,14 +47,14 @@ ParsedLine parsePuzzleLine(std::string_view line) {
 }
 
 std::string formatGrid(const Grid& grid) {
-    std::string text(kCells, '.');
-    for (int i = 0; i < kCells; ++i) {
+    std::string text(kCellCount, '.');
+    for (int i = 0; i < kCellCount; ++i) {
         if (grid[i] != 0) text[i] = static_cast<char>('0' + grid[i]);
     }
     return text;
 }
 
-std::string levelName(int level) {
+std::string levelName(core::Level level) {
     return text::textCatalogue(text::LanguageEdition::English).levelName(level);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/level.h"
 #include "engine/grid.h"
 
 namespace gridforge {
@@ -24,6 +25,6 @@ ParsedLine parsePuzzleLine(std::string_view line);
 std::string formatGrid(const Grid& grid);
 
 // A level's English name, as gridforge prints it.
-std::string levelName(int level);
+std::string levelName(core::Level level);
 
 }  // namespace gridforge

@@ -15,10 +15,11 @@
 #include "core/level.h"
 #include "engine/generator.h"
 #include "library/library_encoder.h"
+#include "output/directory_lock.h"
 #include "output/file_set_writer.h"
 #include "output/interrupt_cleanup.h"
+#include "output/leftovers.h"
 #include "output/output_check.h"
-#include "output/output_directory.h"
 #include "output/temporary_file.h"
 
 namespace gridforge {
@@ -59,7 +60,7 @@ constexpr CommandDefinition kGenerate{
     "generate", kGenerateAbout,       kGenerateOptions, kGenerateClosing, 0, 0,
     "",         "unexpected argument"};
 struct Target {
-    int level = 0;
+    core::Level level = core::kUnrated;
     fs::path path;
 };
 
@@ -75,8 +76,7 @@ std::string readTargets(const ParsedArguments& parsed, std::vector<Target>& targ
             return "--all writes into --dir DIR, not --out";
         }
         for (core::Level level = core::kEasy; level <= core::kExpert; ++level) {
-            targets.push_back(
-                {static_cast<int>(level), fs::path(*dir) / library::puzzleFileName(level)});
+            targets.push_back({level, fs::path(*dir) / library::puzzleFileName(level)});
         }
         return {};
     }
@@ -124,10 +124,9 @@ int runGenerate(std::span<const std::string> args, Console& console) {
         return kExitProblem;
     }
     // Held until every file is written, so that two runs never mix their files.
-    std::string lockError;
-    const auto lock = lockOutputDirectory(directoryOf(targets.front().path), lockError);
-    if (!lock) {
-        console.err << "gridforge generate: " << lockError << "\n";
+    const DirectoryLock lock(directoryOf(targets.front().path));
+    if (const std::string refused = lock.problem(); !refused.empty()) {
+        console.err << "gridforge generate: " << refused << "\n";
         return kExitProblem;
     }
     clearLeftovers(pathsOf(targets), console.err);
@@ -139,21 +138,20 @@ int runGenerate(std::span<const std::string> args, Console& console) {
     for (const Target& target : targets) {
         const auto records = generateWithProgress(run, target.level, console);
         counts.push_back(records.size());
-        contents.push_back(library::encodeLibrary(static_cast<std::uint8_t>(target.level), records,
-                                                  static_cast<std::uint32_t>(run.seed)));
+        contents.push_back(encodeGenerated(run.forLevel(target.level), records));
     }
     std::vector<FileToWrite> files;
     for (std::size_t i = 0; i < targets.size(); ++i)
         files.push_back({targets[i].path, contents[i]});
     // An interrupt during the renames ends the program only once the
     // message says where each file stands.
-    WriteResult written;
+    std::string notWritten;
     whileInterruptsHeld([&] {
-        written = writeFilesTogether(files);
-        if (!written.ok)
-            console.err << "gridforge generate: " << written.error << "\n" << std::flush;
+        notWritten = writeFilesTogether(files);
+        if (!notWritten.empty())
+            console.err << "gridforge generate: " << notWritten << "\n" << std::flush;
     });
-    if (!written.ok) return kExitProblem;
+    if (!notWritten.empty()) return kExitProblem;
     for (std::size_t i = 0; i < targets.size(); ++i) {
         console.out << "wrote " << targets[i].path.string() << ": " << counts[i] << " "
                     << levelName(targets[i].level) << " puzzles\n";

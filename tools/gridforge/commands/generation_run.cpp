@@ -54,17 +54,16 @@ std::string readRunSettings(const ParsedArguments& parsed, const Console& consol
     return {};
 }
 
-std::vector<library::PuzzleRecord> generateWithProgress(const RunSettings& run, int level,
+std::vector<library::PuzzleRecord> generateWithProgress(const RunSettings& run, core::Level level,
                                                         Console& console) {
-    const GenerateSettings settings{level, run.count, run.seed, run.jobs, run.symmetric};
-    const std::string label = level == kUnrated ? "Minimal" : levelName(level);
+    const std::string label = level == core::kUnrated ? "Minimal" : levelName(level);
     ProgressCallback onProgress;
     if (run.showProgress) {
         onProgress = [&](const Progress& progress) {
             console.err << '\r' << progressLine(label, progress) << "    " << std::flush;
         };
     }
-    auto records = generatePuzzles(settings, onProgress);
+    auto records = generatePuzzles(run.forLevel(level), onProgress);
     if (run.showProgress) console.err << '\n';
     return records;
 }

@@ -8,6 +8,8 @@
 
 #include "cli/arguments.h"
 #include "cli/console.h"
+#include "core/level.h"
+#include "engine/generator.h"
 #include "library/puzzle_record.h"
 
 namespace gridforge {
@@ -20,6 +22,11 @@ struct RunSettings {
     int jobs = 1;
     bool symmetric = false;
     bool showProgress = false;
+
+    // What the generator is asked for one level (or core::kUnrated).
+    GenerateSettings forLevel(core::Level level) const {
+        return {level, count, seed, jobs, symmetric};
+    }
 };
 
 // The shared options; an error message when one of them is unusable.
@@ -28,7 +35,7 @@ std::string readRunSettings(const ParsedArguments& parsed, const Console& consol
 
 // The puzzles of one level (or unrated ones), with a progress line on a
 // terminal unless asked not to.
-std::vector<library::PuzzleRecord> generateWithProgress(const RunSettings& run, int level,
+std::vector<library::PuzzleRecord> generateWithProgress(const RunSettings& run, core::Level level,
                                                         Console& console);
 
 }  // namespace gridforge

@@ -40,7 +40,7 @@ int runMinimal(std::span<const std::string> args, Console& console) {
         return usageError(console, kMinimal.name, problem);
     }
     if (run.randomSeed) console.err << "seed " << run.seed << "\n";
-    for (const auto& record : generateWithProgress(run, kUnrated, console)) {
+    for (const auto& record : generateWithProgress(run, core::kUnrated, console)) {
         console.out << formatGrid(record.givens) << '\n';
     }
     return kExitOk;

@@ -21,7 +21,7 @@
 namespace gridforge {
 namespace {
 
-constexpr int kCentre = kCells / 2;
+constexpr int kCentre = kCellCount / 2;
 // How many times a solution grid is dug, each time in a fresh random order,
 // before a candidate gives up on it.  Filling a grid and finding its
 // unavoidable sets cost about a fifth as much as digging it, so digging again
@@ -29,11 +29,11 @@ constexpr int kCentre = kCells / 2;
 // took 8 % fewer instructions and about an eighth less time, with the same
 // spread of hardest techniques (5000 puzzles); five digs saved no more.
 constexpr int kDigsPerSolution = 4;
-constexpr std::uint16_t kAllDigits = 1022;
+constexpr auto kAllDigits = static_cast<std::uint16_t>(rater::kAllDigits);
 constexpr std::uint16_t kAllPositions = 511;
 
 constexpr int mirrorOf(int cell) {
-    return kCells - 1 - cell;
+    return kCellCount - 1 - cell;
 }
 
 // The cells taken away or given back together: one, or a cell and its mirror.
@@ -206,14 +206,14 @@ bool staysUnique(const DigBoard& board, const CellGroup& group) {
 }
 
 // Takes the group away when the puzzle stays unique and, for a level above
-// kUnrated, the ladder bounded by that level still solves it.
-void tryRemoval(DigBoard& board, const CellGroup& group, int level) {
+// core::kUnrated, the ladder bounded by that level still solves it.
+void tryRemoval(DigBoard& board, const CellGroup& group, core::Level level) {
     board.clear(group.first);
     if (group.second >= 0) board.clear(group.second);
     // Cells that come back through singles change neither uniqueness nor level.
     if (comesBackBySingles(board, group)) return;
     if (staysUnique(board, group) &&
-        (level == kUnrated || rater::rateGivens(board.puzzle(), level).solved())) {
+        (level == core::kUnrated || rater::rateGivens(board.puzzle(), level).solved())) {
         return;
     }
     board.restore(group.first);
@@ -224,11 +224,11 @@ void tryRemoval(DigBoard& board, const CellGroup& group, int level) {
 // fullBoard is the board of the puzzle's solution with every cell given.
 // Removals only ever make a puzzle harder or ambiguous, so after one pass no
 // group could still go: from the full solution this digs a minimal puzzle.
-Grid removeWhatIsNotNeeded(const Grid& puzzle, const DigBoard& fullBoard, bool symmetric, int level,
-                           core::RandomSource& random) {
+Grid removeWhatIsNotNeeded(const Grid& puzzle, const DigBoard& fullBoard, bool symmetric,
+                           core::Level level, core::RandomSource& random) {
     DigBoard board = fullBoard;
     std::vector<CellGroup> order;
-    for (int cell = 0; cell < kCells; ++cell) {
+    for (int cell = 0; cell < kCellCount; ++cell) {
         if (puzzle[cell] == 0) {
             board.clear(cell);
         } else if (!symmetric || cell <= mirrorOf(cell)) {
@@ -286,7 +286,7 @@ LadderProbe probeFrom(const Grid& puzzle, core::Level level) {
 class LevelSettler {
   public:
     // The target ladder carries on from where the lower one stopped.
-    LevelSettler(const Grid& puzzle, const Grid& solution, int level)
+    LevelSettler(const Grid& puzzle, const Grid& solution, core::Level level)
         : solution_(solution),
           puzzle_(puzzle),
           below_(probeFrom(puzzle, level > core::kEasy ? level - 1 : core::kEasy)),
@@ -302,7 +302,7 @@ class LevelSettler {
     // The groups the target ladder left open, in random order.
     std::vector<CellGroup> openGroups(bool symmetric, core::RandomSource& random) const {
         std::vector<CellGroup> groups;
-        for (int cell = 0; cell < kCells; ++cell) {
+        for (int cell = 0; cell < kCellCount; ++cell) {
             const bool open = atLevel_.grid.digits[cell] == 0;
             if (open && (!symmetric || cell <= mirrorOf(cell))) {
                 groups.push_back(groupOf(cell, symmetric));
@@ -321,7 +321,7 @@ class LevelSettler {
     // every cell that ladder filled on the way: giving one of those tells it
     // no more.
     bool giveBackBest(std::vector<CellGroup>& groups) {
-        std::array<bool, kCells> ruledOut{};
+        std::array<bool, kCellCount> ruledOut{};
         std::optional<std::pair<LadderProbe, LadderProbe>> best;
         std::size_t bestIndex = 0;
         int bestLead = 0;
@@ -349,7 +349,7 @@ class LevelSettler {
                 commit(group, atLevel, below);
                 return true;
             }
-            for (int cell = 0; cell < kCells; ++cell) {
+            for (int cell = 0; cell < kCellCount; ++cell) {
                 if (atLevel.grid.digits[cell] != 0) ruledOut[cell] = true;
             }
             // Without a lower ladder the lead is just the fewest open.
@@ -449,7 +449,7 @@ library::PuzzleRecord makeRecord(const Grid& puzzle, const Grid& solution, int h
 Grid randomSolution(core::RandomSource& random) {
     Grid solution{};
     rater::SolutionMasks masks{};
-    rater::fillNewSolution(std::span<std::uint8_t, kCells>(solution), masks, random);
+    rater::fillNewSolution(std::span<std::uint8_t, kCellCount>(solution), masks, random);
     return solution;
 }
 
@@ -459,7 +459,7 @@ std::optional<library::PuzzleRecord> digOnLevel(const Grid& solution, const DigB
                                                 const DigOptions& options,
                                                 core::RandomSource& random) {
     const Grid minimal =
-        removeWhatIsNotNeeded(solution, fullBoard, options.symmetric, kUnrated, random);
+        removeWhatIsNotNeeded(solution, fullBoard, options.symmetric, core::kUnrated, random);
     const auto settled = settleOnLevel(minimal, solution, options, random);
     if (!settled) return std::nullopt;
     // The givens put back may have made others unnecessary.
@@ -484,9 +484,9 @@ std::optional<library::PuzzleRecord> makeCandidate(std::uint64_t seed, const Dig
     // Every dig starts from a copy of this board: the grid's unavoidable sets
     // are found once.
     const DigBoard fullBoard(solution);
-    if (options.level == kUnrated) {
+    if (options.level == core::kUnrated) {
         return makeRecord(
-            removeWhatIsNotNeeded(solution, fullBoard, options.symmetric, kUnrated, random),
+            removeWhatIsNotNeeded(solution, fullBoard, options.symmetric, core::kUnrated, random),
             solution, 0);
     }
     for (int dig = 0; dig < kDigsPerSolution; ++dig) {

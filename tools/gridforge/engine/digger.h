@@ -6,16 +6,15 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/level.h"
 #include "library/puzzle_record.h"
 
 namespace gridforge {
 
-inline constexpr int kUnrated = 0;
-
 struct DigOptions {
     // 1..4: the level the puzzle must have (levelForTechnique of its hardest
-    // ladder step).  kUnrated: any unique minimal puzzle, not rated.
-    int level = kUnrated;
+    // ladder step).  core::kUnrated: any unique minimal puzzle, not rated.
+    core::Level level = core::kUnrated;
     // Givens form a pattern symmetric about the centre cell: cells are taken
     // away and given back in mirrored pairs.
     bool symmetric = false;

@@ -12,6 +12,7 @@
 
 #include "engine/seeding.h"
 #include "engine/solver.h"
+#include "library/library_encoder.h"
 
 namespace gridforge {
 namespace {
@@ -92,6 +93,12 @@ std::vector<library::PuzzleRecord> generatePuzzles(const GenerateSettings& setti
         work();
     }
     return collector.take();
+}
+
+std::vector<std::uint8_t> encodeGenerated(const GenerateSettings& settings,
+                                          std::span<const library::PuzzleRecord> records) {
+    return library::encodeLibrary(settings.level, records,
+                                  static_cast<std::uint32_t>(settings.seed));
 }
 
 }  // namespace gridforge

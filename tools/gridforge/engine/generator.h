@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/digger.h"
@@ -13,8 +14,8 @@
 namespace gridforge {
 
 struct GenerateSettings {
-    int level = kUnrated;  // 1..4, or kUnrated for unrated minimal puzzles
-    int count = 0;         // puzzles wanted
+    core::Level level = core::kUnrated;  // 1..4, or kUnrated for unrated minimal puzzles
+    int count = 0;                       // puzzles wanted
     std::uint64_t seed = 0;
     int jobs = 1;  // threads; below 1 counts as 1
     bool symmetric = false;
@@ -34,5 +35,10 @@ using ProgressCallback = std::function<void(const Progress&)>;
 // set, is called now and then from one thread at a time, and once at the end.
 std::vector<library::PuzzleRecord> generatePuzzles(const GenerateSettings& settings,
                                                    const ProgressCallback& onProgress = {});
+
+// The library file of a run's puzzles: the settings' level, and the low 32
+// bits of their seed, in its header.
+std::vector<std::uint8_t> encodeGenerated(const GenerateSettings& settings,
+                                          std::span<const library::PuzzleRecord> records);
 
 }  // namespace gridforge

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "core/level.h"
+
 namespace gridforge {
 
 // A bijective 64-bit mix (the splitmix64 finaliser): nearby inputs give
@@ -16,7 +18,8 @@ constexpr std::uint64_t mixBits(std::uint64_t x) {
 
 // The seed of candidate number `candidate` of stream `stream` (the level 1..4,
 // or 0 for unrated puzzles) in a run started with runSeed.
-constexpr std::uint64_t candidateSeed(std::uint64_t runSeed, int stream, std::uint64_t candidate) {
+constexpr std::uint64_t candidateSeed(std::uint64_t runSeed, core::Level stream,
+                                      std::uint64_t candidate) {
     constexpr std::uint64_t kGolden = 0x9E3779B97F4A7C15ull;
     const std::uint64_t streamSeed =
         mixBits(runSeed + kGolden * static_cast<std::uint64_t>(stream));

@@ -25,7 +25,6 @@ namespace {
 // and box for that digit, so "every row, column and box holds each digit at
 // least once" stays the one consistency rule.
 constexpr int kBands = 3;
-constexpr int kDigits = 9;
 constexpr int kBandCells = 27;
 constexpr int kLineCells = 9;
 constexpr int kBoxWidth = 3;
@@ -509,7 +508,7 @@ bool loadPuzzle(const Grid& puzzle, State& s) {
     // A digit's givens lie in as many rows, columns and boxes as there are of
     // them unless two share one; summed over the digits, no clash means every
     // given counted three times.
-    const int givens = kCells - std::popcount(s.unsolved[0]) - std::popcount(s.unsolved[1]) -
+    const int givens = kCellCount - std::popcount(s.unsolved[0]) - std::popcount(s.unsolved[1]) -
                        std::popcount(s.unsolved[2]);
     int units = 0;
     for (int d = 0; d < kDigits; ++d) {
@@ -527,7 +526,7 @@ bool loadPuzzle(const Grid& puzzle, State& s) {
 // the search meets its cells in another order.
 Grid transposed(const Grid& grid) {
     Grid out{};
-    for (int cell = 0; cell < kCells; ++cell) {
+    for (int cell = 0; cell < kCellCount; ++cell) {
         out[cell % kLineCells * kLineCells + cell / kLineCells] = grid[cell];
     }
     return out;
@@ -544,7 +543,7 @@ struct Start {
 // the start's candidates, at the cell's place in the mirrored grid when the
 // start is mirrored.
 void avoidKnown(Start& start, const Grid* known, int cell) {
-    if (known == nullptr || cell < 0 || cell >= kCells) return;
+    if (known == nullptr || cell < 0 || cell >= kCellCount) return;
     const int value = (*known)[cell];
     const int at = start.mirrored ? cell % kLineCells * kLineCells + cell / kLineCells : cell;
     if (value >= 1 && value <= kDigits) {
@@ -632,13 +631,9 @@ SolveResult countSolutions(const Grid& puzzle, int limit, std::int64_t nodeBudge
     return solveInTurns(puzzle, limit, nullptr, -1, nodeBudget);
 }
 
-SolveResult solveAvoiding(const Grid& puzzle, const Grid& known, int cell) {
-    return solveInTurns(puzzle, 1, &known, cell, kUnlimitedNodes);
-}
-
 DugPuzzle::DugPuzzle(const Grid& solution)
     : solution_(solution), puzzle_(solution), staleDigits_((1u << kDigits) - 1) {
-    for (int cell = 0; cell < kCells; ++cell) {
+    for (int cell = 0; cell < kCellCount; ++cell) {
         givens_[solution[cell] - 1][cell / kBandCells] |= 1u << (cell % kBandCells);
     }
 }

@@ -34,13 +34,6 @@ inline constexpr std::int64_t kOutsideNodeBudget = 1'000'000;
 SolveResult countSolutions(const Grid& puzzle, int limit,
                            std::int64_t nodeBudget = kUnlimitedNodes);
 
-// A solution of puzzle whose digit in cell (0..80) differs from known[cell], if
-// there is one (solutions 0 or 1).  The search tries the digits of known first,
-// so it finds solutions close to known quickly.  When known is the only
-// solution of puzzle plus that cell, finding none proves that puzzle alone has
-// only that one too: the cheap uniqueness test after removing one given.
-SolveResult solveAvoiding(const Grid& puzzle, const Grid& known, int cell);
-
 // A puzzle dug from a full solution one given at a time, kept so that a search
 // builds its start from what changed since the last one rather than from all
 // 81 cells: in Hard generation building it so took 6 % of the instructions,
@@ -58,7 +51,6 @@ class DugPuzzle {
 
   private:
     static constexpr int kBands = 3;
-    static constexpr int kDigits = 9;
     using BandWords = std::array<std::array<std::uint32_t, kBands>, kDigits>;  // [digit][band]
 
     friend SolveResult solveAvoiding(const DugPuzzle& puzzle, int cell);
@@ -75,7 +67,12 @@ class DugPuzzle {
     mutable unsigned staleDigits_ = 0;  // bit = digit index
 };
 
-// solveAvoiding(puzzle.puzzle(), puzzle.solution(), cell), with the same result.
+// A solution of the dug puzzle whose digit in cell (0..80) differs from its
+// solution's, if there is one (solutions 0 or 1).  The search tries the
+// solution's digits first, so it finds solutions close to it quickly.  When the
+// solution is the only one of the puzzle plus that cell, finding none proves
+// that the puzzle alone has only that one too: the cheap uniqueness test after
+// removing one given.
 SolveResult solveAvoiding(const DugPuzzle& puzzle, int cell);
 
 }  // namespace gridforge

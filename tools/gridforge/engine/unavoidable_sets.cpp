@@ -11,8 +11,6 @@
 namespace gridforge {
 namespace {
 
-constexpr int kDigits = 9;
-
 // Rows joined into groups; each row knows every row of its group as a mask.
 class RowGroups {
   public:

@@ -39,8 +39,8 @@ class UnavoidableSets {
     void addLineExchanges(const Grid& solution);
     void join(int cell, int set);
 
-    std::array<std::array<std::uint8_t, kSetsPerCell>, kCells> setsOfCell_{};
-    std::array<std::uint8_t, kCells> setCount_{};
+    std::array<std::array<std::uint8_t, kSetsPerCell>, kCellCount> setsOfCell_{};
+    std::array<std::uint8_t, kCellCount> setCount_{};
     std::array<std::uint8_t, kMostSets> givensLeft_{};
     int sets_ = 0;
 };

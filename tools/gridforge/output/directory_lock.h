@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace gridforge {
@@ -28,8 +29,11 @@ class DirectoryLock {
     State state() const { return state_; }
     int error() const { return error_; }  // the errno value when failed
     const std::filesystem::path& file() const { return file_; }
+    // What keeps this run out of the directory; empty when the lock is held.
+    std::string problem() const;
 
   private:
+    std::filesystem::path directory_;
     std::filesystem::path file_;
     std::intptr_t handle_ = -1;
     State state_ = State::failed;

@@ -28,7 +28,7 @@ constexpr int kAttempts = 100;
 }  // namespace
 
 DirectoryLock::DirectoryLock(const std::filesystem::path& directory)
-    : file_(directory / kDirectoryLockName) {
+    : directory_(directory), file_(directory / kDirectoryLockName) {
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         const int fd =
             ::open(file_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0644);

@@ -11,7 +11,7 @@
 namespace gridforge {
 
 DirectoryLock::DirectoryLock(const std::filesystem::path& directory)
-    : file_(directory / kDirectoryLockName) {
+    : directory_(directory), file_(directory / kDirectoryLockName) {
     const HANDLE handle =
         CreateFileW(file_.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, OPEN_ALWAYS,
                     FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);

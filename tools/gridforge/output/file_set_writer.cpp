@@ -40,12 +40,12 @@ struct Pending {
     bool inPlace = false;
 };
 
-// Writes bytes to a new temporary file beside path, flushed to disk.
-WriteResult prepare(const FileToWrite& file, Pending& pending) {
+// Writes bytes to a new temporary file beside path, flushed to disk; an
+// error message, or empty.
+std::string prepare(const FileToWrite& file, Pending& pending) {
     pending.path = file.path;
     const int fd = createTemporaryBeside(file.path, pending.temporary);
-    if (fd < 0)
-        return {false, failure(file.path, "cannot create a temporary file beside it", errno)};
+    if (fd < 0) return failure(file.path, "cannot create a temporary file beside it", errno);
 
     int error = 0;
     if (keepModeOf(fd, file.path) != 0 || !writeAll(fd, file.bytes) || syncToDisk(fd) != 0) {
@@ -54,9 +54,9 @@ WriteResult prepare(const FileToWrite& file, Pending& pending) {
     if (::close(fd) != 0 && error == 0) error = errno;
     if (error != 0) {
         removeTemporary(pending.temporary);
-        return {false, failure(file.path, "cannot write", error)};
+        return failure(file.path, "cannot write", error);
     }
-    return {true, {}};
+    return {};
 }
 
 // Keeps the file at pending.path under a fresh temporary name: a second link
@@ -118,19 +118,18 @@ std::string rollBack(std::vector<Pending>& pending) {
 }
 
 // Renames every temporary file into place, or, after a failure or with an
-// interrupt waiting, leaves every file as it was.
-WriteResult commitAll(std::vector<Pending>& pending, ReplaceStep replace) {
+// interrupt waiting, leaves every file as it was; an error message, or empty.
+std::string commitAll(std::vector<Pending>& pending, ReplaceStep replace) {
     for (Pending& file : pending) {
         int error = keepOldAside(file);
         const bool interrupted = error == 0 && interruptWaiting();
         if (error == 0 && !interrupted && replace(file.temporary, file.path) != 0) error = errno;
         if (error != 0 || interrupted) {
-            WriteResult result{false, interrupted
-                                          ? file.path.string() + ": not replaced: interrupted"
-                                          : failure(file.path, "cannot replace", error)};
+            std::string problem = interrupted ? file.path.string() + ": not replaced: interrupted"
+                                              : failure(file.path, "cannot replace", error);
             const std::string report = rollBack(pending);
-            if (pending.size() > 1) result.error += report;
-            return result;
+            if (pending.size() > 1) problem += report;
+            return problem;
         }
         unlistForRemovalOnInterrupt(file.temporary);
         file.inPlace = true;
@@ -138,17 +137,17 @@ WriteResult commitAll(std::vector<Pending>& pending, ReplaceStep replace) {
     for (const Pending& file : pending) {
         if (!file.keptAside.empty()) removeTemporary(file.keptAside);
     }
-    return {true, {}};
+    return {};
 }
 
 }  // namespace
 
-WriteResult writeFilesTogether(std::span<const FileToWrite> files, ReplaceStep replace) {
+std::string writeFilesTogether(std::span<const FileToWrite> files, ReplaceStep replace) {
     std::vector<Pending> pending(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (const WriteResult prepared = prepare(files[i], pending[i]); !prepared.ok) {
+        if (std::string problem = prepare(files[i], pending[i]); !problem.empty()) {
             for (std::size_t done = 0; done < i; ++done) removeTemporary(pending[done].temporary);
-            return prepared;
+            return problem;
         }
     }
     return commitAll(pending, replace);

@@ -11,11 +11,6 @@
 
 namespace gridforge {
 
-struct WriteResult {
-    bool ok = false;
-    std::string error;  // names the path and the cause when !ok
-};
-
 // One file of a set written together.
 struct FileToWrite {
     std::filesystem::path path;
@@ -26,10 +21,12 @@ struct FileToWrite {
 // its directory, flushed to disk, and renames none of them into place before
 // every one is written whole; each replaced file is kept aside until all are
 // in place.  After a failing rename, or with an interrupt waiting, the files
-// already replaced are put back and the error says where each file stands.
+// already replaced are put back.  The result is empty when the set is
+// written, else it names the path and the cause and says where each file
+// stands.
 // So the set is the old one or the new one; only a SIGKILL or a power loss in
 // the middle of the renames can leave a mixed set (and hidden temporary
-// files, which a later run names and removes: output_directory.h).  A file
+// files, which a later run names and removes: leftovers.h).  A file
 // keeps the permissions of the regular file it replaces, or gets those the
 // umask gives a new file; a symbolic link at its path is replaced by the new
 // file, not written through.
@@ -40,7 +37,7 @@ struct FileToWrite {
 // file into place; tests hand in a step that fails or is interrupted at a
 // chosen file.
 using ReplaceStep = int (*)(const std::filesystem::path& from, const std::filesystem::path& to);
-WriteResult writeFilesTogether(std::span<const FileToWrite> files,
+std::string writeFilesTogether(std::span<const FileToWrite> files,
                                ReplaceStep replace = replaceFile);
 
 }  // namespace gridforge

@@ -19,14 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The longest file name the usual file systems take: 255 bytes on Linux,
-// 255 UTF-16 units on Windows.
-constexpr std::size_t kLongestName = 255;
-
 std::string checkName(const fs::path& file) {
-    if (file.filename().native().size() > kLongestName) {
+    if (file.filename().native().size() > kLongestFileName) {
         return file.string() + ": the file name is too long (at most " +
-               std::to_string(kLongestName) + " characters)";
+               std::to_string(kLongestFileName) + " characters)";
     }
     if (file.filename() == kDirectoryLockName) {
         return file.string() + ": is the name of gridforge's lock file";

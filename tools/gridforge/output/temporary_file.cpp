@@ -18,9 +18,6 @@ namespace {
 using NativeString = std::filesystem::path::string_type;
 using NativeChar = std::filesystem::path::value_type;
 
-// The longest file name the usual file systems take: 255 bytes on Linux,
-// 255 UTF-16 units on Windows.
-constexpr std::size_t kLongestName = 255;
 // Every temporary name carries one of these words, which no name of a user's
 // own file beside a library is expected to share: only names with one are
 // ever removed.  Both are as long, so a shortened NAME fits either.
@@ -54,7 +51,7 @@ bool continuesCharacter(NativeChar c) {
 // longer than a file name may be.
 NativeString prefixOf(const std::filesystem::path& target, TemporaryKind kind) {
     NativeString name = target.filename().native();
-    constexpr std::size_t kRoom = kLongestName - 1 - kNewContentMark.size() - kRandomPartLength;
+    constexpr std::size_t kRoom = kLongestFileName - 1 - kNewContentMark.size() - kRandomPartLength;
     if (name.size() > kRoom) {
         std::size_t cut = kRoom;
         while (cut > 0 && continuesCharacter(name[cut])) --cut;

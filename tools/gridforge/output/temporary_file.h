@@ -11,6 +11,10 @@
 
 namespace gridforge {
 
+// The longest file name the usual file systems take: 255 bytes on Linux,
+// 255 UTF-16 units on Windows.
+inline constexpr std::size_t kLongestFileName = 255;
+
 enum class TemporaryKind { newContent, keptAside };
 
 // The directory a file is in: "." for a bare file name.

@@ -1,31 +1,11 @@
-// The output directory's lock and the clean-up of an interrupted run's files.
-#include "output/output_directory.h"
-
-#include <cstring>
+// Naming and removing what an interrupted run left beside its files.
+#include "output/leftovers.h"
 
 #include "output/temporary_file.h"
 
 namespace gridforge {
 
 namespace fs = std::filesystem;
-
-std::unique_ptr<DirectoryLock> lockOutputDirectory(const fs::path& directory, std::string& error) {
-    auto lock = std::make_unique<DirectoryLock>(directory);
-    switch (lock->state()) {
-        case DirectoryLock::State::held:
-            return lock;
-        case DirectoryLock::State::heldElsewhere:
-            error = directory.string() +
-                    ": another gridforge run is writing library files there; try again when it "
-                    "has finished";
-            return nullptr;
-        case DirectoryLock::State::failed:
-            break;
-    }
-    error = directory.string() + ": cannot lock the directory (" + lock->file().string() +
-            "): " + std::strerror(lock->error());
-    return nullptr;
-}
 
 void clearLeftovers(std::span<const fs::path> targets, std::ostream& report) {
     for (const fs::path& target : targets) {
