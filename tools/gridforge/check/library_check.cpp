@@ -119,8 +119,12 @@ void checkRecord(const library::PuzzleRecord& record, std::int64_t index, Repeat
 }
 
 // Every record's own problems, and records whose givens repeat an earlier one.
-void checkRecords(std::FILE* file, LibraryCheck& check) {
-    RepeatFinder repeats(file, check.recordCount);
+void checkRecords(std::FILE* file, std::size_t runEntries, LibraryCheck& check) {
+    RepeatFinder repeats(file, check.recordCount, runEntries);
+    if (!repeats.problem().empty()) {
+        check.addProblem("repeated records not looked for: " + repeats.problem() +
+                         " (TMPDIR names the directory)");
+    }
     const std::int64_t read = forEachRecord(
         file, check.recordCount, [&](const library::PuzzleRecord& record, std::int64_t index) {
             checkRecord(record, index, repeats, check);
@@ -180,7 +184,7 @@ void LibraryCheck::addProblem(std::string text) {
     if (problems.size() < kProblemsKept) problems.push_back(std::move(text));
 }
 
-LibraryCheck checkLibrary(const std::filesystem::path& path) {
+LibraryCheck checkLibrary(const std::filesystem::path& path, std::size_t runEntries) {
     LibraryCheck check;
     // Opened the way the game opens, so a FIFO cannot hold the check up.
     const library::LibraryFile file = library::openLibraryFile(path);
@@ -208,7 +212,7 @@ LibraryCheck checkLibrary(const std::filesystem::path& path) {
     }
     checkNameAgainstLevel(path, check);
     checkFileSize(path, check);
-    checkRecords(file.get(), check);
+    checkRecords(file.get(), runEntries, check);
     return check;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "check/spilled_sort.h"
 #include "core/level.h"
 #include "engine/solver.h"
 #include "library/puzzle_record.h"
@@ -33,9 +34,11 @@ struct LibraryCheck {
 // record that repeats an earlier one is reported as such and not checked
 // again.  Records are read a batch at a time and repeats found by a sort that
 // spills to a temporary file (RepeatFinder), so memory is bounded whatever the
-// size of the file.  Warns when the file has the name of another level's
-// library.
-LibraryCheck checkLibrary(const std::filesystem::path& path);
+// size of the file; without a temporary file where one is needed, repeats are
+// not looked for and that is a problem.  Warns when the file has the name of
+// another level's library.  runEntries sizes the sorts' runs (SpilledSort).
+LibraryCheck checkLibrary(const std::filesystem::path& path,
+                          std::size_t runEntries = SpilledSort::kRunEntries);
 
 // What is wrong with one record of a file of the given level: digits out of
 // range, a solution that is not a valid grid, givens that disagree with it,

@@ -27,6 +27,7 @@ RepeatFinder::RepeatFinder(std::FILE* file, std::int64_t count, std::size_t runE
         }
     }
     haveCandidate_ = candidates_.next(nextCandidate_);
+    problem_ = byFingerprint.problem().empty() ? candidates_.problem() : byFingerprint.problem();
 }
 
 std::int64_t RepeatFinder::earlierWith(const Givens& givens, std::int64_t index) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "check/spilled_sort.h"
 #include "library/puzzle_record.h"
@@ -30,6 +31,10 @@ class RepeatFinder {
 
     static std::uint64_t fingerprint(const Givens& givens);
 
+    // Why repeats could not be looked for (the sorts' temporary file), or
+    // empty; earlierWith then finds none.
+    const std::string& problem() const { return problem_; }
+
   private:
     const Givens& givensOf(std::int64_t index);
 
@@ -38,6 +43,7 @@ class RepeatFinder {
     SpilledSort candidates_;
     SortEntry nextCandidate_;
     bool haveCandidate_ = false;
+    std::string problem_;
     std::int64_t cachedIndex_ = -1;
     Givens cached_{};
 };

@@ -2,6 +2,8 @@
 #include "check/spilled_sort.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "library/platform_file.h"
 #include "output/platform_output.h"
@@ -14,21 +16,27 @@ SpilledSort::SpilledSort(std::size_t runEntries)
 void SpilledSort::add(const SortEntry& entry) {
     // Taken whole at once: growing by doubling would hold the old and the new
     // buffer together.  Pages never written take no memory.
+    if (!problem_.empty()) return;
     if (buffer_.capacity() == 0) buffer_.reserve(runEntries_);
     buffer_.push_back(entry);
-    if (buffer_.size() >= runEntries_ && !inMemory_ && !spill()) inMemory_ = true;
+    if (buffer_.size() >= runEntries_) spill();
 }
 
-// Writes the buffer as one more sorted run; false when the temporary file
-// cannot be had or written.
+// Writes the buffer as one more sorted run; false, with the problem noted and
+// every entry dropped, when the temporary file cannot be had or written.
 bool SpilledSort::spill() {
     if (!file_) file_.reset(openScratchFile());
-    if (!file_) return false;
     std::sort(buffer_.begin(), buffer_.end());
-    if (!library::seekTo(file_.get(),
+    if (!file_ ||
+        !library::seekTo(file_.get(),
                          spilledEntries_ * static_cast<std::int64_t>(sizeof(SortEntry))) ||
         std::fwrite(buffer_.data(), sizeof(SortEntry), buffer_.size(), file_.get()) !=
             buffer_.size()) {
+        const int error = errno;
+        problem_ = (file_ ? "cannot write a scratch file in " : "cannot make a scratch file in ") +
+                   scratchDirectory().string() + ": " + std::strerror(error);
+        buffer_ = {};
+        runs_.clear();
         return false;
     }
     const auto count = static_cast<std::int64_t>(buffer_.size());
@@ -63,14 +71,7 @@ bool SpilledSort::refill(Run& run) {
 void SpilledSort::startMerging() {
     merging_ = true;
     // With runs on file, the last one joins them so that its memory is freed.
-    if (!runs_.empty() && !buffer_.empty() && !spill()) inMemory_ = true;
-    if (inMemory_) {
-        // What was spilled comes back, and everything is sorted in memory.
-        for (Run& run : runs_) {
-            while (refill(run)) buffer_.insert(buffer_.end(), run.read.begin(), run.read.end());
-        }
-        runs_.clear();
-    }
+    if (!runs_.empty() && !buffer_.empty()) spill();
     if (runs_.empty()) {
         std::sort(buffer_.begin(), buffer_.end());
         return;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "library/library_reader.h"
@@ -22,8 +23,9 @@ struct SortEntry {
 // Add every entry, then take them back in order with next().  Memory stays
 // within kRunEntries entries while adding and kReadEntries per run while
 // merging; 2^31 entries, the most a library file can count, make 4096 runs,
-// so a sort never takes much more than 8 MiB.  When no temporary file can be
-// made, the entries stay in memory.
+// so a sort never takes much more than 8 MiB.  When a run must go to the
+// temporary file and none can be made or written, the sort fails instead of
+// growing: it takes no more entries and gives back none.
 class SpilledSort {
   public:
     static constexpr std::size_t kRunEntries = std::size_t{1} << 19;  // 8 MiB
@@ -39,6 +41,8 @@ class SpilledSort {
     bool next(SortEntry& entry);
     // How many runs went to the temporary file.
     std::size_t spilledRuns() const { return runs_.size(); }
+    // Why the sort failed (the temporary file, and the system's word), or empty.
+    const std::string& problem() const { return problem_; }
 
   private:
     struct Run {
@@ -59,7 +63,7 @@ class SpilledSort {
     std::size_t runEntries_;
     std::vector<SortEntry> buffer_;
     library::LibraryFile file_;  // the scratch file, closed (and so removed) with the sort
-    bool inMemory_ = false;      // no temporary file could be had
+    std::string problem_;
     std::int64_t spilledEntries_ = 0;
     std::vector<Run> runs_;
     std::vector<std::size_t> heap_;  // runs by their current entry, smallest first

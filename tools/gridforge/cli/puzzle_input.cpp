@@ -60,7 +60,11 @@ int forEachPuzzleLine(std::string_view command, std::string_view source, Console
     int status = kExitOk;
     LineBuffer buffer;
     long number = 0;
-    while (const auto line = nextLine(input, buffer)) {
+    // Nothing more is read once the output has failed: the dispatcher reports
+    // that, and an endless input would otherwise never end the command.
+    while (console.out.good()) {
+        const auto line = nextLine(input, buffer);
+        if (!line) break;
         ++number;
         ParsedLine parsed;
         if (line->tooLong) {

@@ -20,8 +20,9 @@ inline constexpr std::size_t kLongestPuzzleLine = 1024;
 std::string_view inputOf(const ParsedArguments& parsed);
 
 // Calls onPuzzle for every puzzle line of the file named source (empty or "-":
-// standard input).  The exit status: kExitOk, or kExitProblem after any
-// malformed line or an unreadable input.
+// standard input), until the input ends or standard output fails.  The exit
+// status: kExitOk, or kExitProblem after any malformed line or an unreadable
+// input.
 int forEachPuzzleLine(std::string_view command, std::string_view source, Console& console,
                       const std::function<void(const Grid&)>& onPuzzle);
 

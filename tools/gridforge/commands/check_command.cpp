@@ -29,8 +29,8 @@ for a file of any size.
 )";
 
 constexpr std::string_view kCheckClosing =
-    R"(Exit status: 0 every file is sound; 1 a problem was found or a file could not
-be read; 2 the command line was wrong.
+    R"(Exit status: 0 every file is sound; 1 a problem was found, a file could not be
+read or standard output could not be written; 2 the command line was wrong.
 )";
 
 constexpr CommandDefinition kCheck{

@@ -42,14 +42,18 @@ harder than its level.  No puzzle appears twice in a file.
 constexpr std::string_view kGenerateClosing =
     R"(A file is written whole to a temporary file beside it and then renamed into
 place, so an interrupted run leaves the old file or none, never a partial one.
-With --all a failed rename, SIGINT or SIGTERM puts back the files already
-replaced; only SIGKILL or a power loss can leave files of two sets, and the
-next run names and removes the files such a run left.  A run locks the output
-directory until its files are in place: a second run there refuses at once.
-On Windows, Ctrl+C, Ctrl+Break and closing the console act as SIGINT does.
+With --all a failed rename, or a signal that ends the run (SIGINT, SIGTERM,
+SIGHUP, SIGQUIT, SIGPIPE and the like), puts back the files already replaced;
+only SIGKILL, a crash or a power loss can leave files of two sets.  The next
+run names the files such a run left, removes its temporary files, and keeps
+an old file it kept aside until its own files are in place.  A run locks the
+output directory until its files are in place: a second run there refuses at
+once.  A symbolic link is replaced, never written through, so only a link to
+a file in the same directory is taken.  On Windows, Ctrl+C, Ctrl+Break and
+closing the console act as SIGINT does.
 
-Exit status: 0 written; 1 a file could not be written; 2 the command line was
-wrong.
+Exit status: 0 written; 1 a file or standard output could not be written; 2 the
+command line was wrong.
 )";
 
 constexpr std::array<const OptionDefinition*, 9> kGenerateOptions{
@@ -152,6 +156,7 @@ int runGenerate(std::span<const std::string> args, Console& console) {
             console.err << "gridforge generate: " << notWritten << "\n" << std::flush;
     });
     if (!notWritten.empty()) return kExitProblem;
+    removeKeptAside(pathsOf(targets), console.err);
     for (std::size_t i = 0; i < targets.size(); ++i) {
         console.out << "wrote " << targets[i].path.string() << ": " << counts[i] << " "
                     << levelName(targets[i].level) << " puzzles\n";

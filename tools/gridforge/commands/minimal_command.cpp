@@ -20,7 +20,8 @@ that.  Meant for measuring generation speed.
 )";
 
 constexpr std::string_view kMinimalClosing =
-    R"(Exit status: 0 success; 2 the command line was wrong.
+    R"(Exit status: 0 success; 1 standard output could not be written; 2 the command
+line was wrong.
 )";
 
 constexpr std::array<const OptionDefinition*, 5> kMinimalOptions{

@@ -36,8 +36,8 @@ constexpr std::string_view kRateClosing =
     R"(A malformed line is reported on standard error with its line number; the
 other lines are still rated.  A line of more than 1024 characters, spaces
 included, is malformed.
-Exit status: 0 success; 1 a malformed line or unreadable input; 2 the command
-line was wrong.
+Exit status: 0 success; 1 a malformed line, unreadable input or standard output
+that could not be written; 2 the command line was wrong.
 )";
 
 constexpr std::array<const OptionDefinition*, 1> kRateOptions{&kMaxLevelOption};

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <ostream>
 
 #include "check/library_check.h"
@@ -25,14 +26,24 @@ instead, with its index and what is wrong.
 )";
 
 constexpr std::string_view kShowClosing =
-    R"(Exit status: 0 success; 1 the file could not be read, an index is out of range
-or a record holds a byte that is not a digit; 2 the command line was wrong.
+    R"(Exit status: 0 success; 1 the file could not be read, an index is out of range,
+a record holds a byte that is not a digit or standard output could not be
+written; 2 the command line was wrong.
 )";
 
 constexpr std::array<const OptionDefinition*, 1> kShowOptions{&kSolutionOption};
 
 constexpr CommandDefinition kShow{"show", kShowAbout,        kShowOptions,  kShowClosing,
                                   1,      kAnyNumberOfWords, "name a FILE", ""};
+
+// How many whole records the file holds: no more than its header claims,
+// and no more than its size has room for.
+std::int64_t recordsHeld(const std::string& path, std::int64_t claimed) {
+    std::error_code error;
+    const auto size = static_cast<std::int64_t>(std::filesystem::file_size(path, error));
+    const std::int64_t room = error ? 0 : (size - library::kHeaderSize) / library::kRecordSize;
+    return std::clamp<std::int64_t>(room, 0, std::max<std::int64_t>(claimed, 0));
+}
 
 // Prints one record, or reports on standard error the bytes that are not
 // digits, which no character of the line could stand for; false then.
@@ -102,7 +113,7 @@ int runShow(std::span<const std::string> args, Console& console) {
             if (!showRecord(path, index, record, withSolution, console)) status = kExitProblem;
         } else {
             console.err << "gridforge show: " << path << ": no record " << index
-                        << " (the file holds " << std::max<std::int64_t>(count, 0) << ")\n";
+                        << " (the file holds " << recordsHeld(path, count) << ")\n";
             status = kExitProblem;
         }
     }

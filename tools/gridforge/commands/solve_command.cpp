@@ -19,8 +19,8 @@ search gave up after a million nodes without an answer.
 )";
 
 constexpr std::string_view kSolveClosing =
-    R"(Exit status: 0 success; 1 a malformed line or unreadable input; 2 the command
-line was wrong.
+    R"(Exit status: 0 success; 1 a malformed line, unreadable input or standard output
+that could not be written; 2 the command line was wrong.
 )";
 
 // One input at most: a file, or standard input.

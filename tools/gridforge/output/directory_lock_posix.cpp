@@ -25,13 +25,27 @@ bool stillThere(int fd, const std::filesystem::path& path) {
 
 constexpr int kAttempts = 100;
 
+// The lock file, opened for reading only: flock needs no more, so every user
+// who may write the directory can lock it, also through a file that a run of
+// another user left when it was killed.  A file made here is readable by all
+// whatever the umask, for the same reason.
+int openLockFile(const std::filesystem::path& path) {
+    constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY;
+    const int created = ::open(path.c_str(), kFlags | O_CREAT | O_EXCL, 0444);
+    if (created >= 0) {
+        ::fchmod(created, 0444);
+        return created;
+    }
+    return errno == EEXIST ? ::open(path.c_str(), kFlags) : -1;
+}
+
 }  // namespace
 
 DirectoryLock::DirectoryLock(const std::filesystem::path& directory)
     : directory_(directory), file_(directory / kDirectoryLockName) {
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        const int fd =
-            ::open(file_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0644);
+        const int fd = openLockFile(file_);
+        if (fd < 0 && errno == ENOENT) continue;  // its holder removed it meanwhile
         if (fd < 0) {
             error_ = errno;
             return;

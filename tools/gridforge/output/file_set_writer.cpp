@@ -48,7 +48,8 @@ std::string prepare(const FileToWrite& file, Pending& pending) {
     if (fd < 0) return failure(file.path, "cannot create a temporary file beside it", errno);
 
     int error = 0;
-    if (keepModeOf(fd, file.path) != 0 || !writeAll(fd, file.bytes) || syncToDisk(fd) != 0) {
+    if (keepOwnerAndModeOf(fd, file.path) != 0 || !writeAll(fd, file.bytes) ||
+        syncToDisk(fd) != 0) {
         error = errno;
     }
     if (::close(fd) != 0 && error == 0) error = errno;

@@ -27,9 +27,9 @@ struct FileToWrite {
 // So the set is the old one or the new one; only a SIGKILL or a power loss in
 // the middle of the renames can leave a mixed set (and hidden temporary
 // files, which a later run names and removes: leftovers.h).  A file
-// keeps the permissions of the regular file it replaces, or gets those the
-// umask gives a new file; a symbolic link at its path is replaced by the new
-// file, not written through.
+// keeps the permissions (and, run as root, the owner) of the regular file it
+// replaces, or gets those the umask gives a new file; a symbolic link at its path is replaced by
+// the new file, not written through.
 //
 // Call it with interrupts held (whileInterruptsHeld), so that the renames and
 // a roll-back are one step and an interrupt ends the program only once the

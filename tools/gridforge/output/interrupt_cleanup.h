@@ -1,6 +1,9 @@
 // The temporary files an interrupt removes before the program ends of it, so
-// an interrupted write leaves nothing beside the library it was writing: SIGINT
-// or SIGTERM on Linux, Ctrl+C, Ctrl+Break or a closed console on Windows.
+// an interrupted write leaves nothing beside the library it was writing.  An
+// interrupt is, on Linux, any signal that ends a program and may be caught
+// (SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE and the rest: see
+// interrupt_cleanup_posix.cpp); on Windows Ctrl+C, Ctrl+Break or a closed
+// console.
 #pragma once
 
 #include <filesystem>
@@ -10,6 +13,8 @@ namespace gridforge {
 
 // From now on an interrupt removes the listed files first.  A signal that
 // whoever started the program ignores (nohup, a background job) stays ignored.
+// On Linux SIGXFSZ is ignored, so that a write past the file-size limit fails
+// with EFBIG instead of ending the program.
 void removeListedFilesOnInterrupt();
 
 // Runs `step` with interrupts held back: generate holds them while it

@@ -1,5 +1,6 @@
-// The list of files to remove on SIGINT or SIGTERM, kept in fixed buffers:
-// a signal handler may read nothing else and call nothing but unlink and raise.
+// The list of files to remove when a signal ends the program, kept in fixed
+// buffers: a signal handler may read nothing else and call nothing but unlink
+// and raise.
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
@@ -20,6 +21,29 @@ constexpr std::size_t kPathRoom = 4096;
 char gListedPaths[kSlots][kPathRoom];
 volatile std::sig_atomic_t gListed[kSlots] = {};
 
+// Every signal whose default action ends the program and that the program may
+// catch: Ctrl+C and Ctrl+\, kill, a closed terminal or pipe, timers and
+// limits, the user signals.  Left out are the ones a fault raises (SIGSEGV,
+// SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS), which must act at once,
+// and the real-time signals, which nothing sends a generator.
+constexpr int kEndingSignals[] = {
+    SIGHUP,    SIGINT,  SIGQUIT, SIGPIPE,   SIGALRM, SIGTERM,
+    SIGUSR1,   SIGUSR2, SIGXCPU, SIGVTALRM, SIGPROF, SIGIO,
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
+
+sigset_t endingSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signalNumber : kEndingSignals) sigaddset(&set, signalNumber);
+    return set;
+}
+
 extern "C" void removeListedAndDie(int signalNumber) {
     for (std::size_t slot = 0; slot < kSlots; ++slot) {
         if (gListed[slot] != 0) ::unlink(gListedPaths[slot]);
@@ -34,25 +58,26 @@ extern "C" void removeListedAndDie(int signalNumber) {
 void removeListedFilesOnInterrupt() {
     struct sigaction action {};
     action.sa_handler = removeListedAndDie;
-    sigemptyset(&action.sa_mask);
-    for (const int signalNumber : {SIGINT, SIGTERM}) {
+    // One clean-up at a time: a second signal waits until the first has ended the program.
+    action.sa_mask = endingSignals();
+    for (const int signalNumber : kEndingSignals) {
         struct sigaction previous {};
         if (::sigaction(signalNumber, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) {
             continue;
         }
         ::sigaction(signalNumber, &action, nullptr);
     }
+    // A write past the file-size limit (ulimit -f) then fails with EFBIG and
+    // is reported like a full disk, instead of ending the program unannounced.
+    ::signal(SIGXFSZ, SIG_IGN);
 }
 
 void whileInterruptsHeld(const std::function<void()>& step) {
     // Held back in this thread; the writer runs once the generating threads
     // have ended, so this is the thread the signals go to.
-    sigset_t interrupts;
+    const sigset_t held = endingSignals();
     sigset_t previous;
-    sigemptyset(&interrupts);
-    sigaddset(&interrupts, SIGINT);
-    sigaddset(&interrupts, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &interrupts, &previous);
+    pthread_sigmask(SIG_BLOCK, &held, &previous);
     step();
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }
@@ -60,8 +85,11 @@ void whileInterruptsHeld(const std::function<void()>& step) {
 bool interruptWaiting() {
     sigset_t waiting;
     sigemptyset(&waiting);
-    return ::sigpending(&waiting) == 0 &&
-           (sigismember(&waiting, SIGINT) == 1 || sigismember(&waiting, SIGTERM) == 1);
+    if (::sigpending(&waiting) != 0) return false;
+    for (const int signalNumber : kEndingSignals) {
+        if (sigismember(&waiting, signalNumber) == 1) return true;
+    }
+    return false;
 }
 
 void listForRemovalOnInterrupt(const std::filesystem::path& path) {

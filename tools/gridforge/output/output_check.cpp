@@ -35,6 +35,29 @@ std::string checkName(const fs::path& file) {
     return {};
 }
 
+// A link at the output is replaced by the new file, never written through, so
+// it is taken only where that replaces what it names: a regular file, or none
+// yet, in the same directory.  Anything else (/dev/stdout, a library kept
+// elsewhere) is refused with what the link names.
+std::string checkLink(const fs::path& file) {
+    std::error_code error;
+    const fs::path target = fs::read_symlink(file, error);
+    const std::string link = file.string() + ": is a symbolic link to " + target.string();
+    const auto named = fs::status(file, error);
+    if (fs::exists(named) && !fs::is_regular_file(named)) {
+        return link +
+               ", which is not a regular file; gridforge replaces a link with a new "
+               "file and never writes through one";
+    }
+    const fs::path where = fs::weakly_canonical(file, error).parent_path();
+    if (error || where != fs::weakly_canonical(directoryOf(file), error)) {
+        return link +
+               ", outside its directory; gridforge replaces a link with a new file and "
+               "never writes through one";
+    }
+    return {};
+}
+
 std::string checkDirectory(const fs::path& file) {
     std::error_code error;
     const fs::path directory = directoryOf(file);
@@ -79,8 +102,10 @@ std::string checkOutputPath(const fs::path& file) {
     }
     if (std::string problem = checkName(file); !problem.empty()) return problem;
     // A FIFO or a device would be replaced by a regular file; that is never what was meant.
-    if (const auto status = fs::symlink_status(file, error);
-        fs::exists(status) && !fs::is_regular_file(status) && !fs::is_symlink(status)) {
+    const auto status = fs::symlink_status(file, error);
+    if (fs::is_symlink(status)) {
+        if (std::string problem = checkLink(file); !problem.empty()) return problem;
+    } else if (fs::exists(status) && !fs::is_regular_file(status)) {
         return file.string() + ": is not a regular file";
     }
     return checkDirectory(file);

@@ -8,7 +8,8 @@
 namespace gridforge {
 
 // An error message, or empty when a file can be created or replaced at `file`:
-// a name that is a regular file or none yet, not too long, not a Windows
+// a name that is a regular file, none yet, or a symbolic link to a regular
+// file (or none yet) in the same directory, not too long, not a Windows
 // device, in a directory that takes new files.
 std::string checkOutputPath(const std::filesystem::path& file);
 

@@ -7,10 +7,14 @@
 
 namespace gridforge {
 
-// A new, empty file for reading and writing in the user's temporary
-// directory, removed when it is closed (or the program ends); null when none
-// can be made.  On Windows the C library's tmpfile() tries the drive's root,
-// which a user may not write to, so the temporary directory is asked for.
+// The user's temporary directory: TMPDIR (else /tmp) on Linux, the one
+// Windows names (TMP, TEMP, ...) there.
+std::filesystem::path scratchDirectory();
+
+// A new, empty file for reading and writing in scratchDirectory(), removed
+// when it is closed (or the program ends); null, with errno set, when none
+// can be made.  The C library's tmpfile() does not do: on Linux it ignores
+// TMPDIR, on Windows it tries the drive's root, which a user may not write to.
 std::FILE* openScratchFile();
 
 #ifdef _WIN32
@@ -24,10 +28,11 @@ int errnoOfWindowsError(unsigned long cause);
 // errno set.  It gets the mode a new file gets from the umask.
 int createNewFile(const std::filesystem::path& path);
 
-// Gives the file open at `fd` the permissions of the regular file at `replaced`,
-// if there is one; 0, or -1 with errno set.  Windows files have no such
-// permissions; there it does nothing.
-int keepModeOf(int fd, const std::filesystem::path& replaced);
+// Gives the file open at `fd` the permissions, and where the system lets it
+// (as root) the owner and group, of the regular file at `replaced`, if there
+// is one; 0, or -1 with errno set.  Windows files have no such permissions;
+// there it does nothing.
+int keepOwnerAndModeOf(int fd, const std::filesystem::path& replaced);
 
 // Flushes a descriptor's data to the disk; 0, or -1 with errno set.
 int syncToDisk(int fd);

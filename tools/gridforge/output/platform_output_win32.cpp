@@ -47,11 +47,17 @@ int createNewFile(const std::filesystem::path& path) {
     return fd;
 }
 
-std::FILE* openScratchFile() {
+std::filesystem::path scratchDirectory() {
     wchar_t folder[MAX_PATH + 1];
-    wchar_t name[MAX_PATH + 1];
     const DWORD length = GetTempPathW(MAX_PATH + 1, folder);
-    if (length == 0 || length > MAX_PATH || GetTempFileNameW(folder, L"gfs", 0, name) == 0) {
+    return length == 0 || length > MAX_PATH ? std::filesystem::path() : folder;
+}
+
+std::FILE* openScratchFile() {
+    const std::filesystem::path folder = scratchDirectory();
+    wchar_t name[MAX_PATH + 1];
+    if (folder.empty() || GetTempFileNameW(folder.c_str(), L"gfs", 0, name) == 0) {
+        errno = errnoOfWindowsError(GetLastError());
         return nullptr;
     }
     // GetTempFileNameW made the file; it is opened again to be removed on close.
@@ -59,13 +65,14 @@ std::FILE* openScratchFile() {
         CreateFileW(name, GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, TRUNCATE_EXISTING,
                     FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
+        errno = errnoOfWindowsError(GetLastError());
         DeleteFileW(name);
         return nullptr;
     }
     return streamOf(handle, _O_RDWR, "w+b");
 }
 
-int keepModeOf(int, const std::filesystem::path&) {
+int keepOwnerAndModeOf(int, const std::filesystem::path&) {
     return 0;
 }
 
