@@ -16,6 +16,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "library/library_reader.h"
+#include "library/platform_file.h"
 #include "output/interrupt_cleanup.h"
 #include "output/leftovers.h"
 #include "support/temp_directory.h"
@@ -165,6 +167,29 @@ TEST(WriteFilesTogether, AFailedRenamePutsTheOldSetBack) {
     EXPECT_EQ(contentOf(easy), (std::vector<std::uint8_t>{1, 2, 3}));
     EXPECT_EQ(contentOf(expert), (std::vector<std::uint8_t>{4}));
 }
+
+#ifdef _WIN32  // only Windows lets a program hold a file so that it cannot be replaced
+// A library another program holds open, as the game does while it deals,
+// cannot be replaced: the set stays as it was, and nothing is left beside it
+// for a later run to mistake for the leftover of a killed one.
+TEST(WriteFilesTogether, LeavesNothingBesideAFileAnotherProgramHoldsOpen) {
+    TempDirectory dir;
+    const auto easy = dir.write("makkelijk.sdb", {1});
+    const auto medium = dir.write("gemiddeld.sdb", {2});
+    const library::LibraryFile held(library::openForReading(medium));
+    ASSERT_NE(held, nullptr);
+    const std::vector<std::uint8_t> bytes = {9};
+    const std::vector<gridforge::FileToWrite> files = {{easy, bytes}, {medium, bytes}};
+    const std::string result = gridforge::writeFilesTogether(files);
+    for (const char* part :
+         {"gemiddeld.sdb: cannot replace: ", "\n  makkelijk.sdb: the old file is back",
+          "\n  gemiddeld.sdb: unchanged"}) {
+        EXPECT_NE(result.find(part), std::string::npos) << part << " in " << result;
+    }
+    EXPECT_EQ(contentOf(easy), std::vector<std::uint8_t>{1});
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
+}
+#endif
 
 #ifndef _WIN32  // Windows files carry no owner the writer keeps
 // Run as root, a replaced file keeps its owner, group and mode: a user's

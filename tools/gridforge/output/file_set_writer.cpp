@@ -122,7 +122,9 @@ std::string rollBack(std::vector<Pending>& pending) {
 // interrupt waiting, leaves every file as it was; an error message, or empty.
 std::string commitAll(std::vector<Pending>& pending, ReplaceStep replace) {
     for (Pending& file : pending) {
-        int error = keepOldAside(file);
+        // A file that cannot be replaced gets no copy kept aside, which
+        // nothing could remove while the file is held either.
+        int error = checkReplaceable(file.path) == 0 ? keepOldAside(file) : errno;
         const bool interrupted = error == 0 && interruptWaiting();
         if (error == 0 && !interrupted && replace(file.temporary, file.path) != 0) error = errno;
         if (error != 0 || interrupted) {

@@ -31,6 +31,9 @@ std::string checkName(const fs::path& file) {
     if (isWindowsDeviceName(file.filename())) {
         return file.string() + ": names a device, not a file";
     }
+    if (std::string problem = windowsNameProblem(file.filename()); !problem.empty()) {
+        return file.string() + ": " + problem;
+    }
 #endif
     return {};
 }
@@ -74,6 +77,22 @@ std::string checkDirectory(const fs::path& file) {
 }
 
 }  // namespace
+
+std::string windowsNameProblem(const fs::path& fileName) {
+    const auto& name = fileName.native();
+    if (!name.empty() && (name.back() == '.' || name.back() == ' ')) {
+        return "ends in a dot or a space, which Windows drops from a file name";
+    }
+    for (const auto c : name) {
+        const auto unit = static_cast<std::make_unsigned_t<fs::path::value_type>>(c);
+        if (unit < 32 ||
+            (unit < 0x80 && std::string_view("<>:\"|?*\\/").find(static_cast<char>(unit)) !=
+                                std::string_view::npos)) {
+            return "holds a character that Windows does not allow in a file name";
+        }
+    }
+    return {};
+}
 
 bool isWindowsDeviceName(const fs::path& fileName) {
     // The device part ends at the first dot, and spaces before it do not count.

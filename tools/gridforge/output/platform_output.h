@@ -37,6 +37,12 @@ int keepOwnerAndModeOf(int fd, const std::filesystem::path& replaced);
 // Flushes a descriptor's data to the disk; 0, or -1 with errno set.
 int syncToDisk(int fd);
 
+// 0 when the file at `path` can be replaced or there is none; -1 with errno
+// set when it cannot be, found before anything is kept aside: on Windows a
+// file another program holds open without sharing it for deletion (as the
+// game holds a library during a deal).  On Linux nothing holds a file so.
+int checkReplaceable(const std::filesystem::path& path);
+
 // Renames `from` to `to`, replacing a file already at `to`; 0, or -1 with errno set.
 int replaceFile(const std::filesystem::path& from, const std::filesystem::path& to);
 

@@ -44,6 +44,10 @@ int syncToDisk(int fd) {
     return ::fsync(fd);
 }
 
+int checkReplaceable(const std::filesystem::path&) {
+    return 0;
+}
+
 int replaceFile(const std::filesystem::path& from, const std::filesystem::path& to) {
     return std::rename(from.c_str(), to.c_str());
 }
