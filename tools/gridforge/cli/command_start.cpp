@@ -119,31 +119,37 @@ std::string badValue(const OptionDefinition& option, std::string_view given) {
            std::string(given) + "'";
 }
 
-std::optional<std::int64_t> numberOption(const ParsedArguments& parsed,
-                                         const OptionDefinition& option, std::string& problem) {
+namespace {
+
+// The option's value read by `parse`; none when the option is absent, with
+// problem set when the value is unusable.
+template <typename Parse>
+auto optionValue(const ParsedArguments& parsed, const OptionDefinition& option,
+                 std::string& problem, Parse parse) -> decltype(parse(std::string_view{})) {
     const std::string* text = parsed.value(option.name);
     if (text == nullptr) return std::nullopt;
-    const auto value = parseInteger(*text, option.low, option.high);
+    auto value = parse(*text);
     if (!value) problem = badValue(option, *text);
     return value;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> numberOption(const ParsedArguments& parsed,
+                                         const OptionDefinition& option, std::string& problem) {
+    return optionValue(parsed, option, problem, [&option](std::string_view text) {
+        return parseInteger(text, option.low, option.high);
+    });
 }
 
 std::optional<std::uint64_t> seedOption(const ParsedArguments& parsed,
                                         const OptionDefinition& option, std::string& problem) {
-    const std::string* text = parsed.value(option.name);
-    if (text == nullptr) return std::nullopt;
-    const auto value = parseSeed(*text);
-    if (!value) problem = badValue(option, *text);
-    return value;
+    return optionValue(parsed, option, problem, parseSeed);
 }
 
 std::optional<core::Level> levelOption(const ParsedArguments& parsed,
                                        const OptionDefinition& option, std::string& problem) {
-    const std::string* text = parsed.value(option.name);
-    if (text == nullptr) return std::nullopt;
-    const auto value = parseLevel(*text);
-    if (!value) problem = badValue(option, *text);
-    return value;
+    return optionValue(parsed, option, problem, parseLevel);
 }
 
 int usageError(Console& console, std::string_view command, std::string_view message) {
