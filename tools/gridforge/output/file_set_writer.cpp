@@ -62,7 +62,7 @@ std::string prepare(const FileToWrite& file, Pending& pending) {
 
 // Keeps the file at pending.path under a fresh temporary name: a second link
 // to it, or a copy where the file system has no links.  0 when there is no
-// file to keep or it is kept, else an errno value.
+// file to keep or it is kept, else -1 with errno set.
 int keepOldAside(Pending& pending) {
     namespace fs = std::filesystem;
     std::error_code error;
@@ -71,7 +71,7 @@ int keepOldAside(Pending& pending) {
     if (!fs::is_regular_file(status) && !fs::is_symlink(status)) return 0;
     fs::path aside;
     const int fd = createTemporaryBeside(pending.path, aside, TemporaryKind::keptAside);
-    if (fd < 0) return errno;
+    if (fd < 0) return -1;
     ::close(fd);
     fs::remove(aside, error);  // only the fresh name is wanted
     fs::create_hard_link(pending.path, aside, error);
@@ -81,7 +81,8 @@ int keepOldAside(Pending& pending) {
     }
     if (error) {
         removeTemporary(aside);
-        return error.value();
+        errno = error.value();
+        return -1;
     }
     pending.keptAside = aside;
     return 0;
@@ -124,7 +125,7 @@ std::string commitAll(std::vector<Pending>& pending, ReplaceStep replace) {
     for (Pending& file : pending) {
         // A file that cannot be replaced gets no copy kept aside, which
         // nothing could remove while the file is held either.
-        int error = checkReplaceable(file.path) == 0 ? keepOldAside(file) : errno;
+        int error = checkReplaceable(file.path) == 0 && keepOldAside(file) == 0 ? 0 : errno;
         const bool interrupted = error == 0 && interruptWaiting();
         if (error == 0 && !interrupted && replace(file.temporary, file.path) != 0) error = errno;
         if (error != 0 || interrupted) {
