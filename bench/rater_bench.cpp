@@ -11,6 +11,7 @@
 #include "core/random_source.h"
 #include "rater/candidate_grid.h"
 #include "rater/ladder.h"
+#include "rater/ladder_driver.h"
 #include "rater/solution_filler.h"
 #include "rater/techniques.h"
 
@@ -53,9 +54,10 @@ const std::vector<Givens>& puzzles() {
 
 // Applies ladder steps until none is left; returns how many there were.
 std::int64_t runLadder(CandidateGrid& grid) {
-    std::int64_t steps = 0;
-    while (rater::findNextStep(grid, kExpert) != 0) ++steps;
-    return steps;
+    thread_local std::vector<rater::TechniqueCode> steps;
+    steps.clear();
+    rater::runLadder(grid, kExpert, &steps);
+    return static_cast<std::int64_t>(steps.size());
 }
 
 // The puzzles of the set that the ladder cannot finish, as it leaves them: on

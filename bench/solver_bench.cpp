@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "solver.h"
+#include "engine/solver.h"
 
 namespace {
 
@@ -22,9 +22,9 @@ std::vector<Grid> readGrids(const std::string& path) {
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.size() != gridforge::kCells) continue;
+        if (line.size() != gridforge::kCellCount) continue;
         Grid grid{};
-        for (int cell = 0; cell < gridforge::kCells; ++cell) {
+        for (int cell = 0; cell < gridforge::kCellCount; ++cell) {
             const char c = line[static_cast<std::size_t>(cell)];
             grid[cell] = c >= '1' && c <= '9' ? static_cast<std::uint8_t>(c - '0') : 0;
         }

@@ -14,6 +14,9 @@ inline constexpr Level kHard = 3;
 inline constexpr Level kExpert = 4;
 inline constexpr Level kLevelCount = 4;
 
+// No level: gridforge's puzzles made without a rating.  No library has it.
+inline constexpr Level kUnrated = 0;
+
 inline constexpr bool isLevel(Level level) {
     return level >= kEasy && level <= kExpert;
 }

@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <system_error>
 
 #include "library/platform_file.h"
@@ -33,30 +32,8 @@ std::FILE* openForReading(const std::filesystem::path& path) {
     return file;
 }
 
-std::FILE* openScratchFile() {
-    return std::tmpfile();
-}
-
 bool seekTo(std::FILE* file, std::int64_t offset) {
     return fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0;
-}
-
-int createNewFile(const std::filesystem::path& path) {
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-}
-
-int keepModeOf(int fd, const std::filesystem::path& replaced) {
-    struct stat existing {};
-    if (::stat(replaced.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode)) return 0;
-    return ::fchmod(fd, existing.st_mode & 0777);
-}
-
-int syncToDisk(int fd) {
-    return ::fsync(fd);
-}
-
-int replaceFile(const std::filesystem::path& from, const std::filesystem::path& to) {
-    return std::rename(from.c_str(), to.c_str());
 }
 
 }  // namespace library

@@ -14,8 +14,4 @@ inline constexpr LanguageEdition kBuildEdition =
     static_cast<LanguageEdition>(SUDOKU_LANGUAGE_EDITION);
 static_assert(kBuildEdition == LanguageEdition::English || kBuildEdition == LanguageEdition::Dutch);
 
-inline const TextCatalogue& buildTexts() {
-    return textCatalogue(kBuildEdition);
-}
-
 }  // namespace text

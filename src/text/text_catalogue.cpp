@@ -24,7 +24,6 @@ const TextCatalogue kEnglish{
     " not found.\nRun gridforge first.",
     " given digits\nHardest technique:\n",
     "Play sudoku at 4 levels of difficulty",
-    kEnglishAbout,
     {"Sudoku board", "Row", "column", "empty", "given", "marked wrong", "revealed"},
 };
 
@@ -42,7 +41,6 @@ const TextCatalogue kDutch{
     " niet gevonden.\nDraai eerst gridforge.",
     " gegeven cijfers\nZwaarste techniek:\n",
     "Speel sudoku in 4 verschillende moeilijkheidsgraden",
-    kDutchAbout,
     {"Sudokubord", "Rij", "kolom", "leeg", "gegeven", "fout gemarkeerd", "onthuld"},
 };
 

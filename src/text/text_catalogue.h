@@ -48,7 +48,6 @@ struct TextCatalogue {
     const char* puzzleFileSuffix;  // after it, with the line break
     const char* givenDigits;       // middle of the info text, with its line breaks
     const char* versionDescription;
-    AboutLabels about;
     BoardSpeech speech;
 
     // The level's name; "?" outside 1..4.

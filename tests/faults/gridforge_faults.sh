@@ -111,7 +111,8 @@ for file in makkelijk.sdb gemiddeld.sdb moeilijk.sdb expert.sdb; do
 done
 [ $all_ok = yes ] && pass "all-levels killed inside the third file"
 
-# --all: SIGTERM or SIGINT right after gemiddeld.sdb is renamed into place.
+# --all: a signal that ends the run (SIGTERM, SIGINT, SIGHUP, SIGQUIT,
+# SIGPIPE) right after gemiddeld.sdb is renamed into place.
 # The two files already replaced get their old version back, the message says
 # so file by file, and only then does the signal end the run, leaving nothing
 # else behind (no temporary file, no lock file).
@@ -138,6 +139,59 @@ interrupted_all_case() {
 }
 interrupted_all_case all-levels-sigterm-between-renames term-after-rename 143
 interrupted_all_case all-levels-sigint-between-renames int-after-rename 130
+interrupted_all_case all-levels-sighup-between-renames hup-after-rename 129
+interrupted_all_case all-levels-sigquit-between-renames quit-after-rename 131
+interrupted_all_case all-levels-sigpipe-between-renames pipe-after-rename 141
+
+# A run killed between its renames leaves an old file kept aside.  The next
+# run keeps it until its own files are in place, so that when it is killed
+# there in turn the old file can still be put back; once its set is whole, it
+# removes it and says so.
+kept_dir="$work/kept-aside"
+mkdir -p "$kept_dir"
+cp "$work/all-old"/*.sdb "$kept_dir/"
+kept="$kept_dir/.expert.sdb.gridforge-old.ab12cd"
+cp "$work/all-old/expert.sdb" "$kept"
+(SUDOKU_FAULT=kill-after-rename SUDOKU_FAULT_FILE=makkelijk.sdb LD_PRELOAD=$shim \
+  exec "$gridforge" generate --all --count 5 --seed 2 --quiet --dir "$kept_dir" >/dev/null 2>&1)
+if [ -e "$kept" ]; then pass "an old file kept aside outlives a second killed run"
+else fail "kept-aside: removed by a run that was killed before its files were in place"
+fi
+"$gridforge" generate --all --count 5 --seed 2 --quiet --dir "$kept_dir" >/dev/null 2>"$kept_dir.err"
+if [ ! -e "$kept" ] && grep -qF "$kept, the old expert.sdb kept aside by a killed run: removed" "$kept_dir.err"
+then pass "an old file kept aside is removed once the new set is in place"
+else fail "kept-aside after a whole run: $(ls -A "$kept_dir" | tr '\n' ' ') / $(cat "$kept_dir.err")"
+fi
+
+# The directory lock as another user: a lock file left by a killed run of
+# root's holds nothing up, and while a run holds the lock another user is told
+# so rather than "Permission denied".
+if [ "$(id -u)" -eq 0 ] && command -v flock >/dev/null; then
+  shared="$work/shared"
+  mkdir -p "$shared"
+  chmod 0777 "$shared"
+  chmod 0755 "$work"
+  (umask 022 && : >"$shared/.gridforge.lock")
+  as_nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  if "${as_nobody[@]}" "$gridforge" generate --level 1 --count 1 --seed 1 --quiet \
+       --out "$shared/out.sdb" >/dev/null 2>"$shared.err"
+  then pass "a killed root run's lock file does not lock out another user"
+  else fail "lock file of a killed root run: $(cat "$shared.err")"
+  fi
+  flock "$shared/.gridforge.lock" sleep 30 &
+  holder=$!
+  sleep 0.3
+  message=$("${as_nobody[@]}" "$gridforge" generate --level 1 --count 1 --seed 1 --quiet \
+              --out "$shared/out.sdb" 2>&1 >/dev/null)
+  kill "$holder" 2>/dev/null
+  wait "$holder" 2>/dev/null
+  if [[ $message == *"another gridforge run is writing library files there"* ]]
+  then pass "another user is told that a run holds the lock"
+  else fail "lock held by root, as another user: $message"
+  fi
+else
+  echo "skipped: the lock as another user needs root and flock"
+fi
 
 # Kills at arbitrary moments of a longer run, the write included.
 reference="$work/long.sdb"
@@ -200,10 +254,12 @@ cp "$work/previous.sdb" "$full/out.sdb"
 refused disk-full-simulated "$full/out.sdb" env SUDOKU_FAULT=disk-full SUDOKU_FAULT_FILE=out.sdb LD_PRELOAD="$shim"
 cmp -s "$full/out.sdb" "$work/previous.sdb" || fail "disk-full-simulated: the previous file changed"
 
-# ...a file size limit stops it the way a full disk does (EFBIG instead of ENOSPC)...
+# ...a file size limit stops it the way a full disk does (EFBIG instead of
+# ENOSPC), whether whoever started it ignores SIGXFSZ or not...
 limited="$work/limited"
 mkdir -p "$limited"
 refused file-size-limit "$limited/out.sdb" bash -c 'trap "" XFSZ; ulimit -f 8; exec "$@"' limit
+refused file-size-limit-signal "$limited/out.sdb" bash -c 'ulimit -f 8; exec "$@"' limit
 
 # ...and, where a private mount namespace is allowed, a real 16 KiB file system.
 if unshare --map-root-user --mount true 2>/dev/null; then

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/game.h"
-#include "library/library_writer.h"
+#include "library/library_encoder.h"
 #include "recording_view.h"
 #include "support/heap_in_use.h"
 #include "support/puzzle_fixture.h"
@@ -50,6 +50,11 @@ struct Places {
     const TempDirectory& program;
     const TempDirectory& fallback;
     fs::path besideProgram() const { return program.path() / kEasyFile; }
+
+    // The library replaced as gridforge replaces it: a whole new file renamed over it.
+    void replaceByRename(const std::vector<std::uint8_t>& bytes) const {
+        fs::rename(program.write(".new.sdb", bytes), besideProgram());
+    }
 };
 
 std::vector<std::uint8_t> prefix(std::vector<std::uint8_t> bytes, std::size_t size) {
@@ -82,10 +87,7 @@ const std::vector<ChangeCase>& changeCases() {
         {"RewrittenInPlace",
          [](const Places& at) { at.program.write(kEasyFile, libraryOf(kNewTag)); }, Outcome::Deals,
          kNewTag},
-        {"ReplacedByRename",
-         [](const Places& at) {
-             ASSERT_TRUE(library::writeFileAtomically(at.besideProgram(), libraryOf(kNewTag)).ok);
-         },
+        {"ReplacedByRename", [](const Places& at) { at.replaceByRename(libraryOf(kNewTag)); },
          Outcome::Deals, kNewTag},
         {"ReplacedBySymlink",
          [](const Places& at) {
@@ -200,7 +202,7 @@ TEST_P(LibraryChangeTest, NextDealFollowsTheFileAsItIsNow) {
 
     // A good file again, by rename as the generator writes it: the game deals on.
     if (fs::is_directory(places.besideProgram())) fs::remove(places.besideProgram());
-    ASSERT_TRUE(library::writeFileAtomically(places.besideProgram(), libraryOf(kRecoveredTag)).ok);
+    places.replaceByRename(libraryOf(kRecoveredTag));
     game::startNewPuzzle(game);
     EXPECT_EQ(view.take(), dealEvents(kRecoveredTag));
 }

@@ -7,7 +7,8 @@
 //   term-in-write       SIGTERM after half of the first block, as kill-in-write
 //   int-in-write        SIGINT likewise (Ctrl+C)
 //   term-after-rename   SIGTERM right after the first rename into place
-//   int-after-rename    SIGINT likewise
+//   int-after-rename    SIGINT likewise; hup-, quit- and pipe-after-rename
+//                       SIGHUP, SIGQUIT and SIGPIPE likewise
 // SUDOKU_FAULT_FILE names the library file (e.g. out.sdb); other files are left alone.
 #include <dlfcn.h>
 #include <signal.h>
@@ -87,9 +88,19 @@ extern "C" int rename(const char* from, const char* to) {
     if (ours && faultIs("kill-after-rename")) killSelf();
     // Only once: putting the old file back renames onto the same name.
     static bool interrupted = false;
-    if (ours && !interrupted && (faultIs("term-after-rename") || faultIs("int-after-rename"))) {
-        interrupted = true;
-        killSelf(faultIs("term-after-rename") ? SIGTERM : SIGINT);
+    static constexpr struct {
+        const char* fault;
+        int signalNumber;
+    } kAfterRename[] = {{"term-after-rename", SIGTERM},
+                        {"int-after-rename", SIGINT},
+                        {"hup-after-rename", SIGHUP},
+                        {"quit-after-rename", SIGQUIT},
+                        {"pipe-after-rename", SIGPIPE}};
+    for (const auto& after : kAfterRename) {
+        if (ours && !interrupted && faultIs(after.fault)) {
+            interrupted = true;
+            killSelf(after.signalNumber);
+        }
     }
     return result;
 }

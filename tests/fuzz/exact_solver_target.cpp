@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/solver.h"
 #include "fuzz_target.h"
-#include "solver.h"
 
 namespace fuzz {
 
@@ -15,7 +15,7 @@ namespace {
 
 using gridforge::countSolutions;
 using gridforge::Grid;
-using gridforge::kCells;
+using gridforge::kCellCount;
 using gridforge::SolveResult;
 
 // Enough for all but rare grids (the worst of many random sparse and
@@ -41,9 +41,9 @@ bool sharesAUnit(int a, int b) {
 
 // No given outside 1..9 and no digit twice in a row, column or box.
 bool givensAreConsistent(const Grid& grid) {
-    for (int a = 0; a < kCells; ++a) {
+    for (int a = 0; a < kCellCount; ++a) {
         if (grid[a] > 9) return false;
-        for (int b = a + 1; b < kCells; ++b) {
+        for (int b = a + 1; b < kCellCount; ++b) {
             if (grid[a] != 0 && grid[a] == grid[b] && sharesAUnit(a, b)) return false;
         }
     }
@@ -51,7 +51,7 @@ bool givensAreConsistent(const Grid& grid) {
 }
 
 bool isSolutionOf(const Grid& solution, const Grid& puzzle) {
-    for (int cell = 0; cell < kCells; ++cell) {
+    for (int cell = 0; cell < kCellCount; ++cell) {
         if (solution[cell] < 1 || solution[cell] > 9) return false;
         if (puzzle[cell] != 0 && puzzle[cell] != solution[cell]) return false;
     }
@@ -62,7 +62,7 @@ bool isSolutionOf(const Grid& solution, const Grid& puzzle) {
 // has exactly as many solutions.
 Grid transformed(const Grid& grid) {
     Grid out{};
-    for (int cell = 0; cell < kCells; ++cell) {
+    for (int cell = 0; cell < kCellCount; ++cell) {
         const std::uint8_t value = grid[cell];
         out[columnOf(cell) * 9 + rowOf(cell)] =
             value >= 1 && value <= 9 ? static_cast<std::uint8_t>(value % 9 + 1) : value;
@@ -75,13 +75,14 @@ Grid transformed(const Grid& grid) {
 // Bytes 0..80 are the cells (0xFF a value outside 0..9, anything else taken
 // modulo 10), byte 81 chooses the solution limit 1..4.
 void runOneInput(std::span<const std::uint8_t> input) {
-    if (input.size() < static_cast<std::size_t>(kCells)) return;
+    if (input.size() < static_cast<std::size_t>(kCellCount)) return;
     Grid puzzle{};
-    for (int cell = 0; cell < kCells; ++cell) {
+    for (int cell = 0; cell < kCellCount; ++cell) {
         const std::uint8_t byte = input[static_cast<std::size_t>(cell)];
         puzzle[cell] = byte == kOutOfRange ? 10 : static_cast<std::uint8_t>(byte % 10);
     }
-    const int limit = input.size() > static_cast<std::size_t>(kCells) ? 1 + input[kCells] % 4 : 2;
+    const int limit =
+        input.size() > static_cast<std::size_t>(kCellCount) ? 1 + input[kCellCount] % 4 : 2;
 
     const SolveResult result = countSolutions(puzzle, limit, kNodeBudget);
     FUZZ_EXPECT(result.nodes <= kNodeBudget);

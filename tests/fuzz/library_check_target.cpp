@@ -7,9 +7,9 @@
 #include <set>
 #include <string>
 
+#include "check/library_check.h"
 #include "fuzz_target.h"
 #include "library_bytes.h"
-#include "library_check.h"
 #include "scratch_file.h"
 
 namespace fuzz {

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "cli.h"
+#include "cli/puzzle_input.h"
+#include "cli/puzzle_text.h"
 #include "fuzz_target.h"
-#include "puzzle_input.h"
-#include "puzzle_text.h"
+#include "gridforge.h"
 
 namespace fuzz {
 

@@ -1,7 +1,5 @@
 // The command line run in-process: output formats, exit statuses and error
 // messages of every command.
-#include "cli.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,9 +7,10 @@
 #include <iterator>
 #include <sstream>
 
-#include "generator.h"
-#include "library/directory_lock.h"
-#include "puzzle_text.h"
+#include "cli/puzzle_text.h"
+#include "engine/generator.h"
+#include "gridforge.h"
+#include "output/directory_lock.h"
 #include "support/temp_directory.h"
 #include "test_grids.h"
 
@@ -191,8 +190,8 @@ TEST(GenerateCommand, PrintsTheSeedItChose) {
 // writes nothing there.
 TEST(GenerateCommand, RefusesADirectoryAnotherRunIsWriting) {
     TempDirectory dir;
-    const library::DirectoryLock otherRun(dir.path());
-    ASSERT_EQ(otherRun.state(), library::DirectoryLock::State::held);
+    const gridforge::DirectoryLock otherRun(dir.path());
+    ASSERT_EQ(otherRun.state(), gridforge::DirectoryLock::State::held);
     const CliResult run = gridforge(
         {"generate", "--all", "--count", "1", "--dir", dir.path().string(), "--seed", "1"});
     EXPECT_EQ(run.status, kExitProblem);
@@ -235,6 +234,47 @@ TEST(GenerateCommand, RefusesAnUnwritablePlaceBeforeGenerating) {
         EXPECT_FALSE(std::filesystem::exists(target));
     }
 }
+
+#ifndef _WIN32  // symbolic links need privileges there
+// A link is replaced by the new file, never written through: one that names a
+// device (as /dev/stdout does) or a file outside the directory is refused,
+// with what it names, and left as it was; one to a library beside it is taken.
+TEST(GenerateCommand, TakesOnlyALinkToAFileBesideIt) {
+    TempDirectory dir;
+    TempDirectory elsewhere;
+    const auto outside = elsewhere.write("kept.sdb", {7});
+    const auto beside = dir.write("beside.sdb", {8});
+    struct LinkCase {
+        std::filesystem::path target;
+        const char* refusal;  // empty: taken
+    };
+    const LinkCase cases[] = {
+        {"/dev/null", "which is not a regular file"},
+        {outside, "outside its directory"},
+        {beside, ""},
+    };
+    for (const LinkCase& c : cases) {
+        SCOPED_TRACE(c.target);
+        const auto link = dir.path() / "out.sdb";
+        std::filesystem::remove(link);
+        std::filesystem::create_symlink(c.target, link);
+        const CliResult run = gridforge(
+            {"generate", "--level", "1", "--count", "1", "--out", link.string(), "--seed", "1"});
+        if (*c.refusal == '\0') {
+            EXPECT_EQ(run.status, kExitOk) << run.err;
+            EXPECT_FALSE(std::filesystem::is_symlink(link));
+            EXPECT_EQ(bytesOf(beside), std::vector<std::uint8_t>{8});
+            continue;
+        }
+        EXPECT_EQ(run.status, kExitProblem);
+        EXPECT_TRUE(contains(run.err, link.string() + ": is a symbolic link to " +
+                                          c.target.string() + ", " + c.refusal))
+            << run.err;
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+    }
+    EXPECT_EQ(bytesOf(outside), std::vector<std::uint8_t>{7});
+}
+#endif
 
 struct UsageCase {
     const char* name;
@@ -290,6 +330,40 @@ TEST(Help, EveryCommandDocumentsItsUsageAndExitStatus) {
         }
     }
     EXPECT_TRUE(contains(gridforge({"--help"}).out, "Exit status"));
+}
+
+// Standard output failing (a full disk, a closed pipe): every command exits
+// 1 and says so, its help lists that status, and rate and solve stop reading
+// at once instead of working through the rest of an input that may not end.
+TEST(FailedOutput, EveryCommandExitsOneAsItsHelpSays) {
+    TempDirectory dir;
+    const auto library =
+        dir.write("makkelijk.sdb",
+                  encodeGenerated({1, 1, 3, 1, false}, generatePuzzles({1, 1, 3, 1, false})));
+    std::string manyLines;
+    for (int i = 0; i < 5000; ++i) manyLines += std::string(testing::kClassicPuzzle) + "\n";
+    const std::vector<std::vector<std::string>> commands = {
+        {"generate", "--level", "1", "--count", "1", "--seed", "1", "--out",
+         (dir.path() / "out.sdb").string()},
+        {"minimal", "--count", "1", "--seed", "1"},
+        {"rate"},
+        {"solve"},
+        {"check", library.string()},
+        {"show", library.string()},
+    };
+    for (const auto& args : commands) {
+        SCOPED_TRACE(args.front());
+        std::istringstream in(manyLines);
+        std::ostream out(nullptr);  // every write fails
+        std::ostringstream err;
+        Console console{in, out, err, false};
+        EXPECT_EQ(runGridforge(args, console), kExitProblem);
+        EXPECT_TRUE(contains(err.str(), "cannot write to standard output")) << err.str();
+        EXPECT_FALSE(in.eof()) << "read on after the output failed";
+        const std::string help = gridforge({args.front(), "--help"}).out;
+        const std::string statuses = help.substr(help.find("Exit status"));
+        EXPECT_TRUE(contains(statuses, "1 ") && contains(statuses, "standard output")) << statuses;
+    }
 }
 
 // rate's help names every code it prints, filled to the help's width with no

@@ -1,14 +1,16 @@
 // Generation: sound records at every level, the same bytes whatever the
 // number of threads, minimal unrated puzzles, symmetric patterns.
-#include "generator.h"
+#include "engine/generator.h"
 
 #include <gtest/gtest.h>
 
-#include "library_check.h"
-#include "progress_line.h"
-#include "puzzle_text.h"
-#include "rating.h"
-#include "solver.h"
+#include "check/library_check.h"
+#include "cli/progress_line.h"
+#include "cli/puzzle_text.h"
+#include "engine/solver.h"
+#include "library/library_reader.h"
+#include "rater/ladder_driver.h"
+#include "support/temp_directory.h"
 #include "test_grids.h"
 
 namespace gridforge {
@@ -16,7 +18,7 @@ namespace {
 
 constexpr int kLevels = 4;
 
-GenerateSettings settingsFor(int level, int count, std::uint64_t seed, int jobs = 1) {
+GenerateSettings settingsFor(core::Level level, int count, std::uint64_t seed, int jobs = 1) {
     GenerateSettings settings;
     settings.level = level;
     settings.count = count;
@@ -27,10 +29,10 @@ GenerateSettings settingsFor(int level, int count, std::uint64_t seed, int jobs 
 
 // Whether the puzzle without that given is ambiguous or beyond the ladder
 // bounded by its level.
-bool givenIsNeeded(const library::PuzzleRecord& record, int cell, int level) {
+bool givenIsNeeded(const library::PuzzleRecord& record, int cell, core::Level level) {
     Grid fewer = record.givens;
     fewer[cell] = 0;
-    return countSolutions(fewer, 2).solutions != 1 || ladderHardest(fewer, level) < 0;
+    return countSolutions(fewer, 2).solutions != 1 || !rater::rateGivens(fewer, level).solved();
 }
 
 TEST(Generator, RecordsOfEveryLevelAreSoundAndNeedEveryGiven) {
@@ -39,7 +41,7 @@ TEST(Generator, RecordsOfEveryLevelAreSoundAndNeedEveryGiven) {
         ASSERT_EQ(records.size(), 3u) << level;
         for (const auto& record : records) {
             EXPECT_EQ(recordProblems(record, level), std::vector<std::string>{}) << level;
-            for (int cell = 0; cell < kCells; ++cell) {
+            for (int cell = 0; cell < kCellCount; ++cell) {
                 if (record.givens[cell] != 0) {
                     EXPECT_TRUE(givenIsNeeded(record, cell, level)) << level << " " << cell;
                 }
@@ -110,12 +112,12 @@ TEST(Generator, NothingWantedNothingMade) {
 }
 
 TEST(Generator, UnratedPuzzlesAreUniqueAndMinimal) {
-    for (const auto& record : generatePuzzles(settingsFor(kUnrated, 3, 5))) {
+    for (const auto& record : generatePuzzles(settingsFor(core::kUnrated, 3, 5))) {
         EXPECT_EQ(record.hardestTechnique, 0);
         const SolveResult result = countSolutions(record.givens, 2);
         ASSERT_EQ(result.solutions, 1);
         EXPECT_EQ(result.first, record.solution);
-        for (int cell = 0; cell < kCells; ++cell) {
+        for (int cell = 0; cell < kCellCount; ++cell) {
             if (record.givens[cell] == 0) continue;
             Grid fewer = record.givens;
             fewer[cell] = 0;
@@ -130,9 +132,33 @@ TEST(Generator, SymmetricGivensMirrorAboutTheCentre) {
     settings.symmetric = true;
     for (const auto& record : generatePuzzles(settings)) {
         EXPECT_EQ(recordProblems(record, 2), std::vector<std::string>{});
-        for (int cell = 0; cell < kCells; ++cell) {
-            EXPECT_EQ(record.givens[cell] != 0, record.givens[kCells - 1 - cell] != 0) << cell;
+        for (int cell = 0; cell < kCellCount; ++cell) {
+            EXPECT_EQ(record.givens[cell] != 0, record.givens[kCellCount - 1 - cell] != 0) << cell;
         }
+    }
+}
+
+// A run's level and seed reach the file's header as they are, through every
+// type the level passes on its way; unrated puzzles never make a file the
+// game takes for a library.
+TEST(EncodeGenerated, CarriesTheRunsLevelAndSeedIntoTheHeader) {
+    TempDirectory dir;
+    for (const core::Level level :
+         {core::kEasy, core::kMedium, core::kHard, core::kExpert, core::kUnrated}) {
+        SCOPED_TRACE(level);
+        const GenerateSettings settings = settingsFor(level, 2, 0xABCD'0000'0102'0304);
+        const auto bytes = encodeGenerated(settings, generatePuzzles(settings));
+        const auto file = library::openLibraryFile(dir.write("run.sdb", bytes));
+        ASSERT_NE(file, nullptr);
+        const auto header = library::readLibraryHeader(file.get());
+        if (level == core::kUnrated) {
+            EXPECT_FALSE(header);
+            continue;
+        }
+        ASSERT_TRUE(header);
+        EXPECT_EQ(header->fileLevel, level);
+        EXPECT_EQ(header->recordCount, 2);
+        EXPECT_EQ(header->generatorSeed, 0x0102'0304u);
     }
 }
 

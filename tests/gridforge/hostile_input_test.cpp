@@ -8,9 +8,9 @@
 #include <sstream>
 #include <streambuf>
 
-#include "cli.h"
-#include "library/library_writer.h"
-#include "library_check.h"
+#include "check/library_check.h"
+#include "gridforge.h"
+#include "library/library_encoder.h"
 #ifndef _WIN32
 #include "support/fifo.h"
 #endif
@@ -154,6 +154,12 @@ TEST(ShowCommand, StopsWhereTheRecordsEndAndSaysTheHeaderClaimsMore) {
     EXPECT_TRUE(
         contains(run.err, "the header claims 2147483647 records, but the file holds only 1"))
         << run.err;
+    // An index beyond the records is measured against what the file holds, as
+    // check counts it, not against the header's claim.
+    const CliRun beyond = gridforge({"show", path.string(), "9999"});
+    EXPECT_EQ(beyond.status, kExitProblem);
+    EXPECT_EQ(beyond.err,
+              "gridforge show: " + path.string() + ": no record 9999 (the file holds 1)\n");
 }
 
 // A byte that no character of a printed grid can stand for is reported with

@@ -1,13 +1,13 @@
 // `check`'s findings: each kind of damage to a record or a file is named.
-#include "library_check.h"
+#include "check/library_check.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 
-#include "generator.h"
-#include "library/library_writer.h"
+#include "engine/generator.h"
+#include "library/library_encoder.h"
 #include "support/temp_directory.h"
 
 namespace gridforge {

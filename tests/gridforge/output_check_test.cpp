@@ -1,12 +1,12 @@
 // generate's checks of its output paths: names no file on disk can have, names
 // too long for a directory entry, and an empty directory name.
-#include "output_check.h"
+#include "output/output_check.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "cli.h"
+#include "gridforge.h"
 #include "support/temp_directory.h"
 
 namespace gridforge {
@@ -30,6 +30,22 @@ TEST(OutputCheck, KnowsTheWindowsDeviceNames) {
         {".nul", false},    {"xcon", false},
     };
     for (const NameCase& c : cases) EXPECT_EQ(isWindowsDeviceName(c.name), c.device) << c.name;
+}
+
+// Windows writes "x.sdb." and "x.sdb " as x.sdb and refuses "a<b.sdb"; such
+// names are refused there before generating, with what is wrong with them.
+TEST(OutputCheck, KnowsTheNamesWindowsChanges) {
+    const std::string dropped = "ends in a dot or a space, which Windows drops from a file name";
+    const std::string refused = "holds a character that Windows does not allow in a file name";
+    const std::pair<const char*, std::string> cases[] = {
+        {"x.sdb.", dropped}, {"x.sdb ", dropped},   {"a<b.sdb", refused}, {"a:b.sdb", refused},
+        {"a?.sdb", refused}, {"a\tb.sdb", refused}, {"x.sdb", ""},        {".x sdb", ""},
+    };
+    for (const auto& [name, problem] : cases) EXPECT_EQ(windowsNameProblem(name), problem) << name;
+#ifdef _WIN32
+    EXPECT_EQ(checkOutputPath("x.sdb."), "x.sdb.: " + dropped);
+    EXPECT_EQ(checkOutputPath("a<b.sdb"), "a<b.sdb: " + refused);
+#endif
 }
 
 #ifndef _WIN32  // Windows limits a whole path to 260 characters, far less than these

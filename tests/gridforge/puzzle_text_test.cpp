@@ -1,6 +1,6 @@
 // Puzzle lines and command-line words: what is accepted, what is refused and
 // how a refusal is worded.
-#include "puzzle_text.h"
+#include "cli/puzzle_text.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "arguments.h"
+#include "cli/arguments.h"
 #include "test_grids.h"
 
 namespace gridforge {

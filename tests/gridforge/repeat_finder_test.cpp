@@ -1,16 +1,20 @@
 // The repeat finder and its sort, with runs small enough that every path
 // through the temporary file is taken.
-#include "repeat_finder.h"
+#include "check/repeat_finder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <random>
 #include <vector>
 
+#include "check/library_check.h"
+#include "check/spilled_sort.h"
+#include "library/library_encoder.h"
 #include "library/library_reader.h"
-#include "library/library_writer.h"
-#include "spilled_sort.h"
 #include "support/temp_directory.h"
 
 namespace gridforge {
@@ -67,6 +71,84 @@ TEST(RepeatFinder, NamesTheFirstRecordWithTheSameGivens) {
         }
     }
 }
+
+#ifndef _WIN32  // TMPDIR and /proc are Linux's
+// TMPDIR set for as long as it lives, then as it was.
+class ScopedTmpdir {
+  public:
+    explicit ScopedTmpdir(const std::filesystem::path& directory) {
+        if (const char* old = std::getenv("TMPDIR")) old_ = old;
+        ::setenv("TMPDIR", directory.c_str(), 1);
+    }
+    ~ScopedTmpdir() {
+        if (old_) {
+            ::setenv("TMPDIR", old_->c_str(), 1);
+        } else {
+            ::unsetenv("TMPDIR");
+        }
+    }
+    ScopedTmpdir(const ScopedTmpdir&) = delete;
+    ScopedTmpdir& operator=(const ScopedTmpdir&) = delete;
+
+  private:
+    std::optional<std::string> old_;
+};
+
+// Whether this process holds a file open that is (or was) in directory.
+bool holdsAFileIn(const std::filesystem::path& directory) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const auto opened = std::filesystem::read_symlink(entry.path(), error);
+        if (!error && opened.string().starts_with((directory / "").string())) return true;
+    }
+    return false;
+}
+
+std::vector<SortEntry> descending(int count) {
+    std::vector<SortEntry> entries;
+    for (int i = 0; i < count; ++i) entries.push_back({static_cast<std::uint64_t>(count - i), i});
+    return entries;
+}
+
+// The runs go to a scratch file where TMPDIR says; where none can be made
+// there, the sort gives up and says why rather than keep every entry in memory.
+TEST(SpilledSort, SpillsWhereTmpdirSaysOrGivesUp) {
+    TempDirectory dir;
+    {
+        const ScopedTmpdir tmpdir(dir.path());
+        SpilledSort sort(4);
+        for (const SortEntry& entry : descending(20)) sort.add(entry);
+        EXPECT_TRUE(holdsAFileIn(dir.path()));
+        std::vector<SortEntry> back;
+        for (SortEntry entry; sort.next(entry);) back.push_back(entry);
+        auto expected = descending(20);
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(back, expected);
+        EXPECT_EQ(sort.problem(), "");
+    }
+    const auto missing = dir.path() / "missing";
+    const ScopedTmpdir tmpdir(missing);
+    SpilledSort sort(4);
+    for (const SortEntry& entry : descending(20)) sort.add(entry);
+    SortEntry entry;
+    EXPECT_FALSE(sort.next(entry));
+    EXPECT_EQ(sort.problem(),
+              "cannot make a scratch file in " + missing.string() + ": No such file or directory");
+}
+
+TEST(CheckLibrary, WithoutAScratchFileSaysRepeatsWereNotLookedFor) {
+    TempDirectory dir;
+    const auto path = dir.write("makkelijk.sdb",
+                                library::encodeLibrary(1, std::vector<library::PuzzleRecord>(6)));
+    const ScopedTmpdir tmpdir(dir.path() / "missing");
+    const LibraryCheck check = checkLibrary(path, 2);
+    ASSERT_FALSE(check.problems.empty());
+    EXPECT_EQ(check.problems.front(),
+              "repeated records not looked for: cannot make a scratch file in " +
+                  (dir.path() / "missing").string() +
+                  ": No such file or directory (TMPDIR names the directory)");
+}
+#endif
 
 }  // namespace
 }  // namespace gridforge

@@ -1,6 +1,6 @@
 // The exact solver: solution counts up to a limit, the solutions it returns,
 // and the one-cell uniqueness test the generator relies on.
-#include "solver.h"
+#include "engine/solver.h"
 
 #include <gtest/gtest.h>
 
@@ -102,12 +102,22 @@ TEST(Solver, RejectsAGivenOutsideTheDigits) {
     EXPECT_EQ(countSolutions(puzzle, 2).solutions, 0);
 }
 
+// The puzzle dug from `known`: its cells empty where the puzzle's are, given
+// (with the same digits, which must agree) elsewhere.
+DugPuzzle dugTo(const Grid& puzzle, const Grid& known) {
+    DugPuzzle dug(known);
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        if (puzzle[cell] == 0) dug.setGiven(cell, false);
+    }
+    return dug;
+}
+
 TEST(Solver, TheTwoSolutionsDifferOnlyInTheRectangle) {
     const Grid puzzle = gridOf(testing::kTwoSolutions);
     const Grid original = gridOf(testing::kClassicSolution);
     // Whichever solution comes first, avoiding its digit at cell 1 finds the other.
     const Grid first = countSolutions(puzzle, 1).first;
-    const SolveResult other = solveAvoiding(puzzle, first, 1);
+    const SolveResult other = solveAvoiding(dugTo(puzzle, first), 1);
     ASSERT_EQ(other.solutions, 1);
     EXPECT_TRUE(isValidSolution(other.first));
     EXPECT_NE(other.first, first);
@@ -118,9 +128,9 @@ TEST(Solver, TheTwoSolutionsDifferOnlyInTheRectangle) {
 TEST(Solver, AvoidingTheSolutionDigitOfAUniquePuzzleFindsNothing) {
     const Grid puzzle = gridOf(testing::kClassicPuzzle);
     const Grid solution = gridOf(testing::kClassicSolution);
-    for (int cell = 0; cell < kCells; ++cell) {
+    for (int cell = 0; cell < kCellCount; ++cell) {
         if (puzzle[cell] == 0) {
-            EXPECT_EQ(solveAvoiding(puzzle, solution, cell).solutions, 0) << cell;
+            EXPECT_EQ(solveAvoiding(dugTo(puzzle, solution), cell).solutions, 0) << cell;
         }
     }
 }
@@ -129,11 +139,11 @@ TEST(Solver, AvoidingAfterRemovingANeededGivenFindsAnotherSolution) {
     // Without any one given the classic puzzle keeps one solution or gains
     // others; either way the answer must agree with a full count.
     const Grid solution = gridOf(testing::kClassicSolution);
-    for (int cell = 0; cell < kCells; ++cell) {
+    for (int cell = 0; cell < kCellCount; ++cell) {
         Grid puzzle = gridOf(testing::kClassicPuzzle);
         if (puzzle[cell] == 0) continue;
         puzzle[cell] = 0;
-        const SolveResult other = solveAvoiding(puzzle, solution, cell);
+        const SolveResult other = solveAvoiding(dugTo(puzzle, solution), cell);
         EXPECT_EQ(other.solutions == 1, countSolutions(puzzle, 2).solutions == 2) << cell;
         if (other.solutions == 1) {
             EXPECT_TRUE(isValidSolution(other.first));
@@ -145,14 +155,15 @@ TEST(Solver, AvoidingAfterRemovingANeededGivenFindsAnotherSolution) {
 
 TEST(Solver, ADugPuzzleSearchesLikeItsGrid) {
     // Dug in a fixed order, with some cells given back on the way: every
-    // search from the kept start must match one from the grid as it stands.
+    // search from the kept start must match one from a puzzle dug afresh to
+    // the grid as it stands.
     const Grid solution = gridOf(testing::kClassicSolution);
     DugPuzzle dug(solution);
-    for (int step = 0; step < kCells; ++step) {
-        const int cell = step * 37 % kCells;
+    for (int step = 0; step < kCellCount; ++step) {
+        const int cell = step * 37 % kCellCount;
         dug.setGiven(cell, false);
         const SolveResult kept = solveAvoiding(dug, cell);
-        const SolveResult fresh = solveAvoiding(dug.puzzle(), solution, cell);
+        const SolveResult fresh = solveAvoiding(dugTo(dug.puzzle(), solution), cell);
         ASSERT_EQ(kept.solutions, fresh.solutions) << step;
         EXPECT_EQ(kept.first, fresh.first) << step;
         EXPECT_EQ(kept.nodes, fresh.nodes) << step;

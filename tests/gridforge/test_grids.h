@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "solver.h"
+#include "engine/solver.h"
 
 namespace gridforge::testing {
 
@@ -41,7 +41,7 @@ inline constexpr std::string_view kClashingGivens =
 
 inline Grid gridOf(std::string_view text) {
     Grid grid{};
-    for (int i = 0; i < kCells && i < static_cast<int>(text.size()); ++i) {
+    for (int i = 0; i < kCellCount && i < static_cast<int>(text.size()); ++i) {
         const char c = text[static_cast<std::size_t>(i)];
         grid[i] = static_cast<std::uint8_t>(c >= '1' && c <= '9' ? c - '0' : 0);
     }
@@ -66,7 +66,7 @@ inline bool isValidSolution(const Grid& grid) {
 
 // Every given of puzzle is the solution's digit in that cell.
 inline bool agrees(const Grid& puzzle, const Grid& solution) {
-    for (int i = 0; i < kCells; ++i) {
+    for (int i = 0; i < kCellCount; ++i) {
         if (puzzle[i] != 0 && puzzle[i] != solution[i]) return false;
     }
     return true;

@@ -1,6 +1,6 @@
 // Unavoidable sets of a solution grid: one opens only when all its cells are
 // empty, and an open one always means a second solution.
-#include "unavoidable_sets.h"
+#include "engine/unavoidable_sets.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,7 @@ TEST(UnavoidableSets, AnOpenSetAlwaysMeansASecondSolution) {
     int kept = 0;
     for (std::uint64_t seed = 1; seed <= 10; ++seed) {
         core::RandomSource random(seed);
-        std::vector<int> order(kCells);
+        std::vector<int> order(kCellCount);
         std::iota(order.begin(), order.end(), 0);
         for (std::size_t i = order.size(); i > 1; --i) {
             const auto j = static_cast<std::size_t>(random.below(static_cast<std::int64_t>(i)));

@@ -6,7 +6,7 @@
 
 #include <set>
 
-#include "library/library_writer.h"
+#include "library/library_encoder.h"
 #include "library/platform_file.h"
 #ifndef _WIN32
 #include "support/fifo.h"

@@ -1,15 +1,17 @@
 // The technique ladder: order, level bounds, one step per call, level mapping,
-// and whole solves of real puzzles.
+// whole solves of real puzzles and the driver that runs them.
 #include "rater/ladder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <vector>
 
 #include "core/random_source.h"
 #include "grid_fixtures.h"
 #include "rated_puzzles.h"
+#include "rater/ladder_driver.h"
 #include "rater/techniques.h"
 
 namespace {
@@ -203,10 +205,39 @@ TEST(FindNextStep, LowerBoundStopsWhereTheHardTechniqueIsNeeded) {
     ASSERT_EQ(puzzle.hardest, 11);
     CandidateGrid grid{};
     ASSERT_EQ(rater::loadGrid(grid, parseGrid(puzzle.givens)), 1);
-    while (rater::findNextStep(grid, 3) != 0) {
-    }
+    EXPECT_EQ(rater::runLadder(grid, 3).outcome, rater::LadderOutcome::stuck);
     EXPECT_NE(grid.digits, parseGrid(puzzle.solution));
     EXPECT_NE(rater::findNextStep(grid, 4), 0);
+}
+
+// The driver's result for every rated puzzle, bounded by the level of its
+// hardest technique and by the one below, and for givens that clash.
+TEST(RateGivens, NamesTheOutcomeAndTheHardestTechnique) {
+    for (const RatedPuzzle& puzzle : kRatedPuzzles) {
+        SCOPED_TRACE(puzzle.givens);
+        std::vector<rater::TechniqueCode> steps;
+        const auto full = rater::rateGivens(parseGrid(puzzle.givens), core::kExpert, &steps);
+        ASSERT_FALSE(steps.empty());
+        EXPECT_EQ(full.hardest, *std::max_element(steps.begin(), steps.end()));
+        if (puzzle.hardest == kStuck) {
+            EXPECT_EQ(full.outcome, rater::LadderOutcome::stuck);
+            continue;
+        }
+        EXPECT_EQ(full.outcome, rater::LadderOutcome::solved);
+        EXPECT_EQ(full.hardest, puzzle.hardest);
+        const core::Level level = rater::levelForTechnique(puzzle.hardest);
+        EXPECT_TRUE(rater::rateGivens(parseGrid(puzzle.givens), level).solved());
+        if (level > core::kEasy) {
+            EXPECT_EQ(rater::rateGivens(parseGrid(puzzle.givens), level - 1).outcome,
+                      rater::LadderOutcome::stuck);
+        }
+    }
+    auto clashing = parseGrid(kRatedPuzzles[0].givens);
+    clashing[0] = clashing[1] = 5;
+    const auto invalid = rater::rateGivens(clashing, core::kExpert);
+    EXPECT_EQ(invalid.outcome, rater::LadderOutcome::invalid);
+    EXPECT_EQ(invalid.hardest, rater::kNoTechnique);
+    EXPECT_STREQ(rater::outcomeName(invalid.outcome), "invalid");
 }
 
 // The grid as it stands, with no memory of earlier searches.
@@ -275,16 +306,14 @@ TEST(NarrowBy, TakesTheOtherGridsFindingsAndForgetsWhatTheyTouch) {
         SCOPED_TRACE(puzzle.givens);
         CandidateGrid stuck{};
         ASSERT_EQ(rater::loadGrid(stuck, parseGrid(puzzle.givens)), 1);
-        while (rater::findNextStep(stuck, core::kMedium) != 0) {
-        }
+        rater::runLadder(stuck, core::kMedium);
         // A grid that went further from the same puzzle by other means.
         CandidateGrid further = stuck;
         const auto solution = parseGrid(puzzle.solution);
         for (int pos = 0; pos < rater::kCellCount; pos += 7) {
             if (further.digits[pos] == 0) rater::placeDigit(further, pos, solution[pos]);
         }
-        while (rater::findNextStep(further, core::kEasy) != 0) {
-        }
+        rater::runLadder(further, core::kEasy);
         CandidateGrid merged = stuck;
         rater::narrowBy(merged, further);
         for (int pos = 0; pos < rater::kCellCount; ++pos) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/level.h"
-#include "library/library_writer.h"
+#include "library/library_encoder.h"
 #include "support/temp_directory.h"
 
 namespace fixture {

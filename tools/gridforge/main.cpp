@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "cli.h"
-#include "library/interrupt_cleanup.h"
+#include "gridforge.h"
+#include "output/interrupt_cleanup.h"
 
 int main(int argc, char** argv) {
     // An interrupted generate leaves no temporary file beside the library.
-    library::removeListedFilesOnInterrupt();
+    gridforge::removeListedFilesOnInterrupt();
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> args(argv + 1, argv + argc);
     gridforge::Console console{std::cin, std::cout, std::cerr, isatty(STDERR_FILENO) == 1};
