@@ -18,7 +18,9 @@ endif()
 
 if(WIN32)
     set(hardening_compile_flags -fstack-protector-strong)
-    set(hardening_link_flags)
+    # MinGW-w64 keeps the stack guard and the fortified functions in libssp,
+    # which the compiler driver links only when told so at the link too.
+    set(hardening_link_flags -fstack-protector-strong)
 else()
     set(hardening_compile_flags -fstack-protector-strong -fstack-clash-protection -fcf-protection
                                 -fPIE)
