@@ -72,6 +72,18 @@ std::optional<core::CellIndex> cellAt(double x, double y, double uiScale) {
                         static_cast<std::int64_t>(lx) / kCellUnits);
 }
 
+bool isDigitEntry(const BoardEvent& event) {
+    switch (event.kind) {
+        case BoardEventKind::KeyPress:
+            return event.code == vk::kDelete || event.code == vk::kBackspace;
+        case BoardEventKind::Character:
+            return (event.code >= kCharZero && event.code <= kCharNine) || event.code == kCharSpace;
+        case BoardEventKind::CellPress:
+            break;
+    }
+    return false;
+}
+
 void handleBoardEvent(game::Game& game, const BoardEvent& event) {
     switch (event.kind) {
         case BoardEventKind::CellPress:

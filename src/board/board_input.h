@@ -58,4 +58,7 @@ std::optional<core::CellIndex> cellAt(double x, double y, double uiScale);
 // digits through game::enterDigit, which repaint the board themselves.
 void handleBoardEvent(game::Game& game, const BoardEvent& event);
 
+// Whether the table above makes the event a digit or a clear for the selected cell.
+bool isDigitEntry(const BoardEvent& event);
+
 }  // namespace board

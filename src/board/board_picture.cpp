@@ -4,77 +4,58 @@
 #include <cmath>
 
 #include "board/board_geometry.h"
+#include "board/high_contrast_cell.h"
+#include "board/picture_builder.h"
 
 namespace board {
 namespace {
 
 using core::CellIndex;
-using core::DeviceRect;
-
-// Appends steps whose rectangles are given in logical units.
-class PictureBuilder {
-  public:
-    explicit PictureBuilder(BoardPicture& picture) : picture_(picture) {}
-
-    std::int64_t px(double units) const { return scaled(units, picture_.uiScale); }
-
-    void fill(const DeviceRect& rect, Rgb colour) {
-        picture_.steps.emplace_back(FilledRect{rect, colour});
-    }
-    // A rectangle whose edges and size are each scaled on their own.
-    void fillUnits(double left, double top, double width, double height, Rgb colour) {
-        fill({px(left), px(top), px(width), px(height)}, colour);
-    }
-    void digit(std::int64_t value, core::DevicePoint anchor, Rgb colour) {
-        picture_.steps.emplace_back(
-            DigitText{std::to_string(value), anchor, FontRole::Digit, colour});
-    }
-
-  private:
-    BoardPicture& picture_;
-};
 
 void addCell(PictureBuilder& out, const game::GameState& state, CellIndex cell) {
-    const double x0 = cellLeft(cell);
-    const double y0 = cellTop(cell);
-    // Width and height are differences of scaled edges, so cells meet exactly.
-    const std::int64_t left = out.px(x0), top = out.px(y0);
-    out.fill({left, top, out.px(x0 + kCellUnits) - left, out.px(y0 + kCellUnits) - top},
-             cellBackground(state, cell));
-
+    out.fillCell(cell, cellBackground(state, cell));
     const auto slot = static_cast<std::size_t>(cell);
     if (state.values[slot] == 0) return;
-    const double half = kCellUnits / 2.0;
-    out.digit(state.values[slot], {out.px(x0 + half), out.px(y0 + half)},
-              digitColour(state.kinds[slot]));
+    out.cellDigit(cell, state.values[slot], digitColour(state.kinds[slot]));
 }
 
-void addLines(PictureBuilder& out) {
+void addLines(PictureBuilder& out, Rgb thin, Rgb thick) {
     constexpr int kThinLines[] = {1, 2, 4, 5, 7, 8};
     for (const int k : kThinLines) {
         const double p = kCellUnits * k + kCellAreaOrigin;
-        out.fillUnits(p, kCellAreaOrigin, kThinLineUnits, kCellAreaUnits, colours::kThinLine);
-        out.fillUnits(kCellAreaOrigin, p, kCellAreaUnits, kThinLineUnits, colours::kThinLine);
+        out.fillUnits(p, kCellAreaOrigin, kThinLineUnits, kCellAreaUnits, thin);
+        out.fillUnits(kCellAreaOrigin, p, kCellAreaUnits, kThinLineUnits, thin);
     }
     constexpr int kThickLineCount = 4;
     for (int k = 0; k < kThickLineCount; ++k) {
         const double p = kBoxUnits * k + kThickLineStart;
-        out.fillUnits(p, kThickLineStart, kThickLineUnits, kThickLineLength, colours::kThickLine);
-        out.fillUnits(kThickLineStart, p, kThickLineLength, kThickLineUnits, colours::kThickLine);
+        out.fillUnits(p, kThickLineStart, kThickLineUnits, kThickLineLength, thick);
+        out.fillUnits(kThickLineStart, p, kThickLineLength, kThickLineUnits, thick);
     }
 }
 
 }  // namespace
 
 BoardPicture boardPicture(const game::GameState& state, std::int64_t imageWidth,
-                          std::int64_t imageHeight) {
+                          std::int64_t imageHeight,
+                          const std::optional<SystemColours>& highContrast) {
     BoardPicture picture{uiScaleFor(imageWidth), {}};
     PictureBuilder out(picture);
+    if (highContrast) {
+        // Lines of both weights in the text's colour: thickness alone tells them apart.
+        const SystemColours scheme = highContrastScheme(*highContrast);
+        out.fill({0, 0, imageWidth, imageHeight}, scheme.window);
+        for (CellIndex cell = core::kFirstCell; cell <= core::kLastCell; ++cell) {
+            addHighContrastCell(out, state, cell, scheme);
+        }
+        addLines(out, scheme.windowText, scheme.windowText);
+        return picture;
+    }
     out.fill({0, 0, imageWidth, imageHeight}, colours::kCanvas);  // unscaled: the image as it is
     for (CellIndex cell = core::kFirstCell; cell <= core::kLastCell; ++cell) {
         addCell(out, state, cell);
     }
-    addLines(out);
+    addLines(out, colours::kThinLine, colours::kThickLine);
     return picture;
 }
 

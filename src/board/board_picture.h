@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "board/high_contrast_scheme.h"
 #include "core/device_geometry.h"
 #include "core/rgb.h"
 #include "game/game_state.h"
@@ -71,9 +73,12 @@ struct BoardPicture {
 
 // The picture drawBoard puts on a canvas image of imageWidth x imageHeight
 // device pixels: uiScale = imageWidth / 364; cells, digits and lines at their
-// scaled positions.  Reads the state, changes nothing.
+// scaled positions.  Reads the state, changes nothing.  With the system's
+// high-contrast colours the same places are painted in them, and the states
+// get their shapes (addHighContrastCell); without, in the colours above.
 BoardPicture boardPicture(const game::GameState& state, std::int64_t imageWidth,
-                          std::int64_t imageHeight);
+                          std::int64_t imageHeight,
+                          const std::optional<SystemColours>& highContrast = std::nullopt);
 
 // Where to draw a digit: the anchor less half the measured text width and line
 // height (the font's line height, not the ink), worked out in floating point

@@ -1,5 +1,9 @@
-// Cell names and the announcements of a game change.
+// Cell names, the announcements of a game change and the speech of a deal.
 #include "board/board_speech.h"
+
+#include <algorithm>
+
+#include "text/spoken_text.h"
 
 namespace board {
 namespace {
@@ -33,8 +37,34 @@ BoardAnnouncement announcementBetween(const game::GameState& before, const game:
             announcement.renamedCells.push_back(cell);
         }
     }
-    if (before.selectedCell != after.selectedCell) announcement.newSelection = after.selectedCell;
+    if (before.selectedCell != after.selectedCell) {
+        announcement.newSelection = after.selectedCell;
+        announcement.spokenCell = after.selectedCell;
+    } else if (std::binary_search(announcement.renamedCells.begin(),
+                                  announcement.renamedCells.end(), after.selectedCell)) {
+        announcement.spokenCell = after.selectedCell;
+    }
     return announcement;
+}
+
+BoardAnnouncement announcementOfEntry(const BoardEvent& event, const game::GameState& before,
+                                      const game::GameState& after) {
+    const CellIndex selected = after.selectedCell;
+    const bool unchanged = before.selectedCell == selected &&
+                           before.values[slot(selected)] == after.values[slot(selected)] &&
+                           cellShows(before, selected) == cellShows(after, selected);
+    if (!isDigitEntry(event) || !unchanged) return {};
+    BoardAnnouncement announcement;
+    announcement.spokenCell = selected;
+    return announcement;
+}
+
+std::string dealSpeech(const text::TextCatalogue& texts, const game::GameState& state,
+                       const std::string& title, const std::string& infoText) {
+    std::vector<std::string> lines = text::linesOf(infoText);
+    lines.insert(lines.begin(), title);
+    lines.push_back(cellName(texts, state, state.selectedCell));
+    return text::asSentences(lines);
 }
 
 BoardAnnouncement BoardAnnouncer::update(const game::GameState& state) {

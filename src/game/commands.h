@@ -1,5 +1,6 @@
 // What the main window's controls do: the dispatch rules of the event loop,
-// kept here so they are tested without a window.
+// kept here so they are tested without a window.  Every command does nothing
+// while a box of the game is open (Game::boxOpen).
 #pragma once
 
 #include "game/game.h"

@@ -10,7 +10,30 @@ std::size_t slot(CellIndex cell) {
     return static_cast<std::size_t>(cell);
 }
 
+// Marks a box open for as long as it lives; boxes do not nest, for no command
+// runs while one is open.
+class OpenBox {
+  public:
+    explicit OpenBox(Game& game) : game_(game) { game_.boxOpen = true; }
+    ~OpenBox() { game_.boxOpen = false; }
+    OpenBox(const OpenBox&) = delete;
+    OpenBox& operator=(const OpenBox&) = delete;
+
+  private:
+    Game& game_;
+};
+
 }  // namespace
+
+void showMessage(Game& game, const std::string& text, MessageIcon icon) {
+    const OpenBox open(game);
+    game.view.showMessage(text::kAppName, text, icon);
+}
+
+void showAbout(Game& game) {
+    const OpenBox open(game);
+    game.view.showAboutDialog();
+}
 
 void selectCell(Game& game, CellIndex cell) {
     game.state.selectedCell = cell;
@@ -26,7 +49,7 @@ void enterDigit(Game& game, std::int64_t digit) {
     game.view.repaintBoard();
     if (digit != 0 && state.congratulated == 0 && state.solutionShown == 0 && isSolved(state)) {
         state.congratulated = 1;
-        game.view.showMessage(text::kAppName, game.texts.congratulations, MessageIcon::Information);
+        showMessage(game, game.texts.congratulations, MessageIcon::Information);
     }
 }
 
@@ -105,8 +128,7 @@ void startNewPuzzle(Game& game) {
         const auto file =
             library::openPuzzleLibrary(library::resolvePuzzlePath(level, game.locations));
         if (!file) {
-            game.view.showMessage(text::kAppName, game.texts.missingFileWarning(level),
-                                  MessageIcon::Warning);
+            showMessage(game, game.texts.missingFileWarning(level), MessageIcon::Warning);
             return;
         }
         index = library::loadRandomPuzzle(file.get(), dealt, game.random);

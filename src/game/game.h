@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/random_source.h"
 #include "game/game_state.h"
@@ -19,7 +20,15 @@ struct Game {
     const text::TextCatalogue& texts;
     core::RandomSource& random;
     library::PuzzleLocations locations;
+    // True while a box the game opened (a message, About) waits for the
+    // player; the window's commands do nothing meanwhile.
+    bool boxOpen = false;
 };
+
+// The game's message box (caption "Sudoku") and About dialog, through the
+// view; each returns once the player closed it, and marks the box open until then.
+void showMessage(Game& game, const std::string& text, MessageIcon icon);
+void showAbout(Game& game);
 
 // Moves the selection to a cell 1..81 and repaints, with or without a puzzle.
 void selectCell(Game& game, CellIndex cell);

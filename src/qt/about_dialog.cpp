@@ -13,7 +13,9 @@
 #include "qt/app_fonts.h"
 #include "qt/artwork_images.h"
 #include "qt/layout_rects.h"
+#include "qt/window_accessible.h"
 #include "text/about_texts.h"
+#include "text/spoken_text.h"
 #include "text/text_catalogue.h"
 
 namespace qt {
@@ -130,6 +132,16 @@ void buildControls(QDialog& dialog, const std::string& title, int edition, const
     }
 }
 
+// Every text of the dialog as its description, and spoken as it opens: a
+// screen reader reading a dialog that opens speaks only its longer labels.
+void describe(QDialog& dialog, const std::string& title, int edition) {
+    const QString speech = QString::fromStdString(text::aboutSpeech(title, edition));
+    dialog.setAccessibleDescription(speech);
+    exposeAsSpeakingWindow(dialog);
+    QMetaObject::invokeMethod(
+        &dialog, [&dialog, speech] { speakAnnouncement(dialog, speech); }, Qt::QueuedConnection);
+}
+
 // Modal over the disabled owner, which is enabled and made active again after.
 void runModal(QDialog& dialog, QWidget* owner) {
     if (owner != nullptr) owner->setEnabled(false);
@@ -148,6 +160,7 @@ void showAboutDialog(QWidget* owner, const std::string& title, std::span<const s
     QDialog dialog(owner, kDialogFlags);
     placeDialog(dialog, owner, text::aboutLabels(edition));
     buildControls(dialog, title, edition, toQImage(artwork::decodePng(logo)));
+    describe(dialog, title, edition);
     runModal(dialog, owner);
 }
 

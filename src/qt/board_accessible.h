@@ -12,8 +12,9 @@ class BoardCanvas;
 // Registers, once, the factory that gives every board canvas its interface.
 void installBoardAccessibility();
 
-// Raises a name change for every renamed cell and a focus event for a new
-// selection; a focus event only while the canvas has the keyboard focus.
+// Raises a name change for every renamed cell, and a focus event for the
+// cell to be spoken (a new selection, or the selected cell that changed or
+// was typed on); a focus event only while the canvas has the keyboard focus.
 void announceBoardChanges(BoardCanvas& canvas, const board::BoardAnnouncement& announcement);
 
 // A focus event for the selected cell, for when the canvas gains the focus.

@@ -31,11 +31,16 @@ void BoardCanvas::drawBoard() {
         imageDpi_ = dpi;
     }
     const board::BoardPicture picture =
-        board::boardPicture(game_.state, image_.width(), image_.height());
+        board::boardPicture(game_.state, image_.width(), image_.height(), highContrast_);
     if (renderBoardPicture(image_, picture, digitFont_)) uiScale_ = picture.uiScale;
     update();
     // Every change of the game ends in this repaint, so this is where it is announced.
     announceBoardChanges(*this, announcer_.update(game_.state));
+}
+
+void BoardCanvas::setHighContrast(const std::optional<board::SystemColours>& colours) {
+    highContrast_ = colours;
+    drawBoard();
 }
 
 // Qt announces the canvas itself after this handler; the selected cell is
@@ -110,7 +115,10 @@ void BoardCanvas::keyPressEvent(QKeyEvent* event) {
 }
 
 void BoardCanvas::report(const board::BoardEvent& event) {
+    const game::GameState before = game_.state;
     board::handleBoardEvent(game_, event);
+    // A key the repaint did not announce (a given refuses it) is heard all the same.
+    announceBoardChanges(*this, board::announcementOfEntry(event, before, game_.state));
 }
 
 }  // namespace qt

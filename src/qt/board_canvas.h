@@ -8,9 +8,11 @@
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 
 #include "board/board_input.h"
 #include "board/board_speech.h"
+#include "board/high_contrast_scheme.h"
 #include "game/game.h"
 
 namespace qt {
@@ -22,6 +24,10 @@ class BoardCanvas : public QWidget {
     // drawBoard: paints the game's state into the kept image, then shows it.
     // The image is 364 units wide in device pixels of the canvas's screen.
     void drawBoard();
+
+    // The system's high-contrast colours to paint in from now on, or none for
+    // the board's own; the board is drawn again at once.
+    void setHighContrast(const std::optional<board::SystemColours>& colours);
 
     // Device pixels per logical unit, as the last paint set it (1.0 before).
     double uiScale() const { return uiScale_; }
@@ -46,6 +52,7 @@ class BoardCanvas : public QWidget {
     QImage image_;
     std::int64_t imageDpi_ = 0;  // the resolution image_ was made for
     double uiScale_ = 1.0;
+    std::optional<board::SystemColours> highContrast_;
     board::BoardAnnouncer announcer_;  // what a screen reader was last told
 };
 

@@ -2,19 +2,23 @@
 // dispatch of the command controls to the game.
 #include "qt/main_window.h"
 
-#include <QKeyEvent>
+#include <QAccessible>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "board/board_speech.h"
 #include "game/commands.h"
 #include "layout/main_window_layout.h"
 #include "qt/about_dialog.h"
 #include "qt/app_fonts.h"
 #include "qt/board_canvas.h"
 #include "qt/board_renderer.h"
+#include "qt/high_contrast_window.h"
 #include "qt/layout_rects.h"
+#include "qt/level_option.h"
+#include "qt/window_accessible.h"
 
 namespace qt {
 namespace {
@@ -29,28 +33,6 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
 QString qtText(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
-
-// A level option is checked by a click only: Qt would otherwise let the arrow
-// keys check the next option of the group and report that as a click, which
-// deals a puzzle.
-class LevelOption : public QRadioButton {
-  public:
-    using QRadioButton::QRadioButton;
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        switch (event->key()) {
-            case Qt::Key_Left:
-            case Qt::Key_Right:
-            case Qt::Key_Up:
-            case Qt::Key_Down:
-                event->accept();
-                return;
-            default:
-                QRadioButton::keyPressEvent(event);
-        }
-    }
-};
 
 // Tests and style sheets find the controls by these names.
 template <class Widget>
@@ -87,8 +69,10 @@ MainWindow::MainWindow(const MainWindowSetup& setup)
     background.setColor(QPalette::Window, toQColor(layout::kWindowBackground));
     setPalette(background);
     setAutoFillBackground(true);
+    exposeAsSpeakingWindow(*this);
     buildControls();
     connectControls();
+    followHighContrast(*this, *controls_.boardCanvas);
     show();
 }
 
@@ -109,7 +93,7 @@ QWidget* MainWindow::createControl(const layout::MainControlPlace& place) {
         case MainControl::LevelOption: {
             // Sibling radio buttons form one exclusive group.
             auto* option =
-                new LevelOption(QString::fromStdString(texts.levelName(place.level)), this);
+                new LevelOption(QString::fromStdString(texts.levelName(place.level)), game_, this);
             option->setObjectName(QStringLiteral("levelOption%1").arg(place.level));
             return controls_.levelOptions[static_cast<std::size_t>(place.level)] = option;
         }
@@ -182,12 +166,37 @@ void MainWindow::setWindowTitle(const std::string& title) {
     QWidget::setWindowTitle(QString::fromStdString(title));
 }
 
+// The info text changes with every deal and only then, after the title and
+// the board's new state: the moment to word what the deal says.
 void MainWindow::setInfoText(const std::string& text) {
     controls_.infoText->setText(QString::fromStdString(text));
+    dealSpeech_ = QString::fromStdString(
+        board::dealSpeech(game_.texts, game_.state, windowTitle().toStdString(), text));
 }
 
+// A deal ends here.
 void MainWindow::focusBoard() {
     controls_.boardCanvas->setFocus(Qt::OtherFocusReason);
+    speakDeal();
+}
+
+// The first deal comes before the window is active, and a screen reader
+// speaks nothing of a window it has not seen become active yet.
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) speakDeal();
+}
+
+// The deal's speech is queued behind the board's own focus announcement,
+// which a screen reader would otherwise let cut it off.
+void MainWindow::speakDeal() {
+    if (dealSpeech_.isEmpty() || !isActiveWindow()) return;
+    if (QAccessible::isActive()) {
+        QMetaObject::invokeMethod(
+            this, [this, speech = dealSpeech_] { speakAnnouncement(*this, speech); },
+            Qt::QueuedConnection);
+    }
+    dealSpeech_.clear();
 }
 
 bool MainWindow::isLevelChecked(core::Level level) const {

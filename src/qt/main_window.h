@@ -3,6 +3,7 @@
 // but the board (which talks to the game itself) to the game's commands.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <span>
@@ -44,7 +45,11 @@ class MainWindow : public QWidget, public game::GameView {
     bool isLevelChecked(core::Level level) const override;
     void showAboutDialog() override;
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
+    void speakDeal();
     void buildControls();
     QWidget* createControl(const layout::MainControlPlace& place);
     QPushButton* addButton(const char* label, const char* name);
@@ -55,6 +60,7 @@ class MainWindow : public QWidget, public game::GameView {
     game::Game game_;
     int editionNumber_;
     std::span<const std::uint8_t> logo_;
+    QString dealSpeech_;  // what the last deal says, until the active window speaks it
 };
 
 }  // namespace qt

@@ -53,7 +53,8 @@ BoardCanvas::~BoardCanvas() {
 
 void BoardCanvas::drawBoard() {
     if (!bits_) return;  // no image to draw on: the paint is skipped
-    const board::BoardPicture picture = board::boardPicture(game_.state, width_, height_);
+    const board::BoardPicture picture =
+        board::boardPicture(game_.state, width_, height_, highContrast_);
     uiScale_ = picture.uiScale;
     renderBoardPicture(imageDc_.get(), picture, digitFont_);
     GdiFlush();
@@ -62,6 +63,11 @@ void BoardCanvas::drawBoard() {
     UpdateWindow(window_);
     // Every change of the game ends in this repaint, so this is where it is announced.
     announce(announcer_.update(game_.state));
+}
+
+void BoardCanvas::setHighContrast(const std::optional<board::SystemColours>& colours) {
+    highContrast_ = colours;
+    drawBoard();
 }
 
 std::uint32_t BoardCanvas::pixel(int x, int y) const {

@@ -7,9 +7,11 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <optional>
 
 #include "board/board_input.h"
 #include "board/board_speech.h"
+#include "board/high_contrast_scheme.h"
 #include "core/device_geometry.h"
 #include "game/game.h"
 #include "win32/gdi_handle.h"
@@ -34,6 +36,10 @@ class BoardCanvas {
 
     // drawBoard: paints the game's state into the kept image, then shows it.
     void drawBoard();
+
+    // The system's high-contrast colours to paint in from now on, or none for
+    // the board's own; the board is drawn again at once.
+    void setHighContrast(const std::optional<board::SystemColours>& colours);
 
     // The image of the last paint, read back pixel by pixel (0x00RRGGBB).
     std::uint32_t pixel(int x, int y) const;
@@ -63,6 +69,7 @@ class BoardCanvas {
     int width_ = 0;
     int height_ = 0;
     double uiScale_ = 1.0;  // of the last paint; hit-testing follows it
+    std::optional<board::SystemColours> highContrast_;
     MemoryDc imageDc_;
     BitmapHandle image_;
     std::uint32_t* bits_ = nullptr;  // the image's pixels, top row first

@@ -67,6 +67,7 @@ MainWindow::MainWindow(const MainWindowSetup& setup)
       logo_(setup.logo) {
     createWindow();
     buildControls();
+    if (const auto colours = systemHighContrast()) showHighContrast(colours);
     ShowWindow(window_, SW_SHOW);
     UpdateWindow(window_);
 }
@@ -154,9 +155,21 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CTLCOLORSTATIC: {
             // The info text and the options sit on the window's background.
             const auto dc = reinterpret_cast<HDC>(wParam);
+            if (highContrast_.colours()) {
+                return reinterpret_cast<LRESULT>(highContrast_.colourStatic(dc));
+            }
             SetBkColor(dc, windowBackground());
             return reinterpret_cast<LRESULT>(windowBackgroundBrush());
         }
+        case WM_ERASEBKGND:
+            if (!highContrast_.colours()) return DefWindowProcW(window_, message, wParam, lParam);
+            highContrast_.eraseBackground(window_, reinterpret_cast<HDC>(wParam));
+            return 1;
+        case WM_SYSCOLORCHANGE:
+        case WM_SETTINGCHANGE:
+            // The user may have switched high contrast on or off, or its scheme.
+            showHighContrast(systemHighContrast());
+            return DefWindowProcW(window_, message, wParam, lParam);
         case WM_ACTIVATE:
             // A top-level window that is not a dialog would take the focus
             // itself on activation; keep it where it was, so that digits typed
@@ -206,6 +219,14 @@ void MainWindow::onControl(int id) {
             return;
         }
     }
+}
+
+void MainWindow::showHighContrast(const std::optional<board::SystemColours>& colours) {
+    if (colours == highContrast_.colours()) return;  // a setting that is not ours
+    highContrast_.set(colours);
+    canvas_->setHighContrast(colours);
+    RedrawWindow(window_, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 void MainWindow::showAboutDialog() {

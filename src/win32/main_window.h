@@ -15,6 +15,7 @@
 #include "layout/main_window_layout.h"
 #include "win32/board_canvas.h"
 #include "win32/fonts.h"
+#include "win32/high_contrast.h"
 #include "win32/window_class.h"
 
 namespace win32 {
@@ -35,6 +36,11 @@ class MainWindow : public game::GameView {
     const MainWindowControls& controls() const { return controls_; }
     const BoardCanvas& canvas() const { return *canvas_; }
     game::Game& game() { return game_; }
+
+    // The system's high-contrast colours for the board and the window's
+    // background and text, or none for the game's own: what a change of the
+    // system's colours or settings hands over.
+    void showHighContrast(const std::optional<board::SystemColours>& colours);
 
     // game::GameView
     void repaintBoard() override;
@@ -67,6 +73,7 @@ class MainWindow : public game::GameView {
     int editionNumber_;
     std::span<const std::uint8_t> logo_;
     HWND focusOnDeactivation_ = nullptr;  // the control to focus again on activation
+    HighContrastWindow highContrast_;
 };
 
 }  // namespace win32

@@ -113,6 +113,7 @@ TEST_F(BoardAnnouncements, SelectionMovesAnnounceTheNewCellOnly) {
     board::handleBoardEvent(game, board::BoardEvent::keyPress(board::vk::kRight));
     BoardAnnouncement moved = step();
     EXPECT_EQ(moved.newSelection, 6);
+    EXPECT_EQ(moved.spokenCell, 6);
     EXPECT_EQ(moved.renamedCells, Cells{});
 
     board::handleBoardEvent(game, board::BoardEvent::press(6));  // the same cell again
@@ -135,6 +136,7 @@ TEST_F(BoardAnnouncements, DigitEntryRenamesOnlyACellWhoseNameChanges) {
         const BoardAnnouncement announcement = step();
         EXPECT_EQ(announcement.renamedCells, renamed) << digit;
         EXPECT_EQ(announcement.newSelection, 0) << digit;
+        EXPECT_EQ(announcement.spokenCell, renamed.empty() ? 0 : 2) << digit;
     }
     select(1);  // a given refuses the digit: nothing to say
     game::enterDigit(game, 9);
@@ -166,6 +168,34 @@ TEST_F(BoardAnnouncements, HintOnAGivenRevealsAndSelectsAnotherCell) {
     const BoardAnnouncement inPlace = step();
     EXPECT_EQ(inPlace.renamedCells, Cells{2});
     EXPECT_EQ(inPlace.newSelection, 0);
+    EXPECT_EQ(inPlace.spokenCell, 2);
+}
+
+// Every digit or clear key is heard: a repaint speaks a cell whose name
+// changed, and the key's own announcement speaks one whose name stayed.
+TEST_F(BoardAnnouncements, EveryDigitOrClearKeySpeaksTheSelectedCellOnce) {
+    using board::BoardEvent;
+    const std::vector<std::tuple<CellIndex, BoardEvent, CellIndex, CellIndex>> cases = {
+        // cell, event, spoken by the repaint, spoken by the key's announcement
+        {2, BoardEvent::character('4'), 2, 0},               // empty to a digit
+        {2, BoardEvent::character('4'), 0, 2},               // the same digit again
+        {2, BoardEvent::character(' '), 2, 0},               // cleared
+        {2, BoardEvent::keyPress(board::vk::kDelete), 0, 2},  // cleared again
+        {2, BoardEvent::keyPress(board::vk::kBackspace), 0, 2},
+        {2, BoardEvent::character('0'), 0, 2},
+        {1, BoardEvent::character('9'), 0, 1},               // a given refuses it
+        {1, BoardEvent::keyPress(board::vk::kDelete), 0, 1},
+        {2, BoardEvent::character('a'), 0, 0},               // no key of the board
+        {2, BoardEvent::keyPress(board::vk::kRight), 3, 0},  // a move is no entry
+    };
+    for (const auto& [cell, event, byRepaint, byKey] : cases) {
+        select(cell);
+        board::handleBoardEvent(game, event);
+        const BoardAnnouncement key = board::announcementOfEntry(event, before, game.state);
+        EXPECT_EQ(step().spokenCell, byRepaint) << cell << " " << event.code;
+        EXPECT_EQ(key.spokenCell, byKey) << cell << " " << event.code;
+        EXPECT_TRUE(key.renamedCells.empty());
+    }
 }
 
 TEST_F(BoardAnnouncements, ShowSolutionRenamesEveryFilledOrCorrectedCell) {
@@ -178,6 +208,19 @@ TEST_F(BoardAnnouncements, ShowSolutionRenamesEveryFilledOrCorrectedCell) {
         if (!fixture::isGiven(cell) && cell != 2) expected.push_back(cell);
     }
     EXPECT_EQ(renamed, expected);
+}
+
+TEST(DealSpeech, TitleInfoAndSelectedCellAsSentencesInBothEditions) {
+    game::GameState state = fixture::digitsOfEachKind();
+    state.selectedCell = 1;
+    EXPECT_EQ(board::dealSpeech(english(), state, "Sudoku - Medium #9872",
+                                english().infoText(30, 8)),
+              "Sudoku - Medium #9872. 30 given digits. Hardest technique: X-Wing. "
+              "Row 1, column 1, 5, given.");
+    state.selectedCell = 4;
+    EXPECT_EQ(board::dealSpeech(dutch(), state, "Sudoku - Moeilijk #7", dutch().infoText(24, 1)),
+              "Sudoku - Moeilijk #7. 24 gegeven cijfers. Zwaarste techniek: Naked single. "
+              "Rij 1, kolom 4, leeg.");
 }
 
 TEST(BoardAnnouncer, AnnouncesEachChangeOnceFromTheEmptyBoard) {

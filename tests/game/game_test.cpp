@@ -92,6 +92,50 @@ TEST_F(GameTest, AboutThenTheBoardsFocus) {
     EXPECT_EQ(game.state, before);
 }
 
+// While a box is open the window's controls can still be pressed through their
+// accessibility actions; no command runs then, whichever box it is.
+TEST_F(GameTest, NoCommandRunsWhileABoxIsOpen) {
+    dealEasy();
+    writeLibrary(2, {28});
+    view.checked = {2};
+    const std::vector<std::pair<std::string, std::function<void()>>> commands = {
+        {"new puzzle", [&] { game::onNewPuzzle(game); }},
+        {"level option", [&] { game::onLevelOption(game, 2); }},
+        {"check", [&] { game::onCheck(game); }},
+        {"hint", [&] { game::onHint(game); }},
+        {"show solution", [&] { game::onShowSolution(game); }},
+        {"about", [&] { game::onAbout(game); }},
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> boxes = {
+        {"check report", [&] { game::onCheck(game); }},
+        {"about", [&] { game::onAbout(game); }},
+        {"congratulation", [&] { fillAllOpenCellsCorrectlyExcept(kOpenCell);
+                                 type(kOpenCell, solutionOf(kOpenCell)); }},
+    };
+    for (const auto& [boxName, openBox] : boxes) {
+        for (const auto& [commandName, press] : commands) {
+            dealEasy();
+            GameState whileOpen;
+            Events eventsWhileOpen;
+            view.whileBoxOpen = [&] {
+                const std::size_t before = view.events.size();
+                whileOpen = game.state;
+                press();
+                eventsWhileOpen.assign(view.events.begin() + static_cast<long>(before),
+                                       view.events.end());
+                EXPECT_EQ(game.state, whileOpen) << commandName << " in " << boxName;
+            };
+            openBox();
+            view.whileBoxOpen = nullptr;
+            EXPECT_EQ(eventsWhileOpen, Events{}) << commandName << " in " << boxName;
+            EXPECT_FALSE(game.boxOpen) << boxName;
+        }
+    }
+    view.take();
+    game::onAbout(game);  // once the box is closed, commands run again
+    EXPECT_EQ(view.take(), (Events{"about", "focus"}));
+}
+
 // Start-up paints the empty board before the first deal, dealt or not.
 TEST_F(GameTest, StartUpPaintsTheEmptyBoardThenDeals) {
     game::startGame(game);

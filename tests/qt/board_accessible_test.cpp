@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QMessageBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -125,6 +126,43 @@ TEST_P(BoardAccessibility, ControlsKeepTheirNamesAndTheInfoTextFollowsEachDeal) 
     fixture::writeLibrary(programDir, core::kEasy, {45});
     QTest::mouseClick(controls.newPuzzleButton, Qt::LeftButton);
     EXPECT_EQ(nameOfWidget(controls.infoText), texts().infoText(45, 8));
+}
+
+// A screen reader presses the window's controls through their actions, also
+// while a box is open (it is modal to the mouse and keys only): nothing may
+// happen then.  A level option's action is a click, which deals its level.
+TEST_P(BoardAccessibility, ControlsActThroughTheirActionsOnlyWhileNoBoxIsOpen) {
+    const qt::MainWindowControls& controls = window->controls();
+    const auto press = [](QWidget* control) {
+        QAccessibleActionInterface* actions =
+            QAccessible::queryAccessibleInterface(control)->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_FALSE(actions->actionNames().isEmpty());
+        actions->doAction(actions->actionNames().front());
+        QTest::qWait(300);  // a button's press action clicks after a moment
+    };
+    fixture::writeLibrary(programDir, core::kMedium, {40});
+    const game::GameState before = window->game().state;
+    const QString title = window->windowTitle();
+    modals.whileOpen = [&](QMessageBox&) {
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 controls.hintButton, controls.newPuzzleButton, controls.levelOptions[2],
+                 controls.solutionButton, controls.checkButton, controls.aboutButton}) {
+            press(control);
+        }
+    };
+    QTest::mouseClick(controls.checkButton, Qt::LeftButton);
+    modals.whileOpen = nullptr;
+    EXPECT_EQ(modals.take().size(), 1u);  // Check's report, and no second one
+    EXPECT_EQ(modals.dialogsSeen, 0);
+    EXPECT_EQ(window->game().state, before);
+    EXPECT_EQ(window->windowTitle(), title);
+    EXPECT_TRUE(controls.levelOptions[1]->isChecked());
+    EXPECT_FALSE(controls.levelOptions[2]->isChecked());
+
+    press(controls.levelOptions[2]);
+    EXPECT_TRUE(controls.levelOptions[2]->isChecked());
+    EXPECT_EQ(window->game().state.currentLevel, core::kMedium);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, BoardAccessibility,

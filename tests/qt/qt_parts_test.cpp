@@ -1,13 +1,17 @@
 // The Qt front end's smaller parts: the key table, the program icon, the
-// decoded logo as a Qt image and the digit font.
+// decoded logo as a Qt image, the digit font and the high-contrast colours
+// taken from a palette.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontInfo>
+#include <QStyle>
 #include <algorithm>
 
 #include "artwork/artwork.h"
 #include "qt/app_fonts.h"
 #include "qt/artwork_images.h"
+#include "qt/high_contrast_window.h"
 #include "qt/qt_application.h"
 #include "qt/qt_keys.h"
 
@@ -48,6 +52,21 @@ TEST(DigitFont, SixteenPointsInAHeavyFace) {
     if (matched.family() != QStringLiteral("Arial Black")) {
         EXPECT_GE(matched.weight(), QFont::Bold) << matched.family().toStdString();
     }
+}
+
+// A theme's palette gives its four colours; the style's own everyday palette
+// gives way to the fallback scheme.
+TEST(HighContrastColours, ComeFromAThemesPaletteOnly) {
+    const QPalette standard = QApplication::style()->standardPalette();
+    EXPECT_EQ(qt::highContrastColours(standard, standard), qt::kFallbackHighContrast);
+
+    QPalette themed = standard;
+    themed.setColor(QPalette::Window, QColor(0, 0, 0));
+    themed.setColor(QPalette::WindowText, QColor(255, 255, 0));
+    themed.setColor(QPalette::Highlight, QColor(0, 255, 255));
+    themed.setColor(QPalette::HighlightedText, QColor(0, 0, 64));
+    const board::SystemColours expected{{0, 0, 0}, {255, 255, 0}, {0, 255, 255}, {0, 0, 64}};
+    EXPECT_EQ(qt::highContrastColours(themed, standard), expected);
 }
 
 }  // namespace

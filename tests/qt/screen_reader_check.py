@@ -207,6 +207,7 @@ def play(game, words):
     report = wait_for(lambda: next((n for n in descendants(app, pyatspi.ROLE_LABEL)
                                     if n.name == words["report"]), None), "Check's report")
     check(report is not None, "the report reads " + words["report"])
+    press_while_box_open(app, board, info, words)
     xdotool("key", "Return")
     wait_for(lambda: not any(n.name == words["report"] for n in descendants(app, pyatspi.ROLE_LABEL)),
              "the report closed")
@@ -219,6 +220,27 @@ def play(game, words):
     check(int(re.match(words["info"], info.name)[1]) == dealt,
           "after a new deal the info text names its %d givens (was: %r)" % (dealt, before))
     read_about(app, board, words)
+
+
+def press_while_box_open(app, board, info, words):
+    """A screen reader can press the window's controls through their actions
+    while a box is open; none of them may do anything then."""
+    names, info_text = [c.name for c in board], info.name
+    option = named(app, pyatspi.ROLE_RADIO_BUTTON, words["levels"][1])
+    for control in (named(app, pyatspi.ROLE_PUSH_BUTTON, words["hint"]),
+                    named(app, pyatspi.ROLE_PUSH_BUTTON, words["new"]), option,
+                    named(app, pyatspi.ROLE_PUSH_BUTTON, words["check"])):
+        action = control.queryAction()
+        names_of_actions = [action.getName(i).lower() for i in range(action.nActions)]
+        action.doAction(next((i for i, n in enumerate(names_of_actions)
+                              if n in ("press", "click", "toggle")), 0))
+    pump(1.5)
+    check([c.name for c in board] == names, "pressed while the report is open, the board stays")
+    check(not option.getState().contains(pyatspi.STATE_CHECKED),
+          "pressed while the report is open, %s stays unchecked" % words["levels"][1])
+    reports = [n for n in descendants(app, pyatspi.ROLE_LABEL) if n.name == words["report"]]
+    check(len(reports) == 1, "pressed while the report is open, Check opens no second report")
+    check(info.name == info_text, "pressed while the report is open, the info text stays")
 
 
 def read_about(app, board, words):

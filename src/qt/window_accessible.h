@@ -1,0 +1,24 @@
+// The game's windows as assistive technology sees them: the main window a
+// frame (so a screen reader's "read title" finds it), the About dialog a
+// dialog, and each able to speak a sentence the screen reader would not
+// otherwise say: a new deal, the About dialog's every text.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace qt {
+
+// Gives window (a top-level widget, before its interface is first asked for)
+// the interface below: role frame, or dialog for a QDialog, with one extra
+// child that speaks announcements.
+void exposeAsSpeakingWindow(QWidget& window);
+
+// Speaks text through window's announcement child: the child takes text as
+// its name and becomes showing.  A child of role notification is what Orca
+// 43 speaks when it shows, whatever has the focus (its name and label
+// changes it drops by role); other readers see an ordinary notification.
+void speakAnnouncement(QWidget& window, const QString& text);
+
+}  // namespace qt
