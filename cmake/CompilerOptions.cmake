@@ -7,16 +7,18 @@ add_library(sudoku_warnings INTERFACE)
 add_library(sudoku_options INTERFACE)
 target_link_libraries(sudoku_options INTERFACE sudoku_warnings)
 
-# sudoku_warning_if_accepted(FLAG...) adds each flag the compiler takes and
-# leaves out the others, so a compiler without one of them still builds.
-function(sudoku_warning_if_accepted)
+# sudoku_accepted_flags(OUT FLAG...) sets OUT to the flags the compiler takes,
+# leaving out the others, so a compiler without one of them still builds.
+function(sudoku_accepted_flags out)
+    set(taken)
     foreach(flag IN LISTS ARGN)
         string(MAKE_C_IDENTIFIER "sudoku_cxx_accepts${flag}" accepted)
         check_cxx_compiler_flag("${flag}" ${accepted})
         if(${accepted})
-            target_compile_options(sudoku_warnings INTERFACE "${flag}")
+            list(APPEND taken "${flag}")
         endif()
     endforeach()
+    set(${out} ${taken} PARENT_SCOPE)
 endfunction()
 
 if(MSVC)
@@ -27,7 +29,8 @@ else()
     set(warning_flags -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
     set(warnings_as_errors -Werror)
 endif()
-sudoku_warning_if_accepted(${warning_flags})
+sudoku_accepted_flags(accepted_warning_flags ${warning_flags})
+target_compile_options(sudoku_warnings INTERFACE ${accepted_warning_flags})
 if(SUDOKU_WERROR)
     target_compile_options(sudoku_warnings INTERFACE ${warnings_as_errors})
 endif()

@@ -9,9 +9,18 @@ endif()
 # section puts all its programs there, gridforge with the game it serves.
 set(SUDOKU_INSTALL_GAMESDIR games CACHE STRING "Where the programs go (relative to the prefix)")
 GNUInstallDirs_get_absolute_install_dir(games_directory SUDOKU_INSTALL_GAMESDIR GAMESDIR)
+# A stripped install (the Debian package's) also drops the sections Debian
+# strips besides the symbols: the compilers' .comment and the .note section.
 foreach(program sudoku sudoku_gb gridforge)
     if(TARGET ${program})
         install(TARGETS ${program} RUNTIME DESTINATION ${SUDOKU_INSTALL_GAMESDIR})
+        install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+            cmake_path(APPEND CMAKE_INSTALL_PREFIX [[${SUDOKU_INSTALL_GAMESDIR}]]
+                       [[$<TARGET_FILE_NAME:${program}>]] OUTPUT_VARIABLE installed)
+            execute_process(COMMAND [[${CMAKE_STRIP}]] --remove-section=.comment
+                                    --remove-section=.note \"\$ENV{DESTDIR}\${installed}\"
+                            COMMAND_ERROR_IS_FATAL ANY)
+        endif()")
     endif()
 endforeach()
 
@@ -68,6 +77,8 @@ install(FILES "${documents}/sudoku.6.gz" "${documents}/sudoku_gb.6.gz"
 install(FILES "${documents}/gridforge.1.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES "${documents}/changelog.gz" "${PROJECT_SOURCE_DIR}/packaging/debian/copyright"
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES "${PROJECT_SOURCE_DIR}/packaging/debian/lintian-overrides"
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME sudoku)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME sudoku)

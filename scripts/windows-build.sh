@@ -15,7 +15,8 @@ mkdir -p "$1"
 build=$(cd "$1" && pwd)
 shift
 
-"$root/scripts/install-packages.sh" "$root/scripts/deps.txt" "$root/scripts/deps-windows.txt"
+"$root/scripts/install-packages.sh" "$root/scripts/deps-play.txt" "$root/scripts/deps-test.txt" \
+  "$root/scripts/deps-windows.txt"
 "$root/scripts/cross-libraries.sh" "$build/deps/prefix" "$build/deps"
 
 # The build machine's own gridforge writes the default libraries: the same
