@@ -195,6 +195,11 @@ bool comesBackBySingles(DigBoard& board, const CellGroup& group) {
     return false;
 }
 
+// Keeping the cells where each second solution found differs from the
+// solution, as further unavoidable sets for the rest of the grid's digs, saved
+// about 5 % of the search's instructions but under 0.4 % of Hard's in all: such
+// a set still holds the given whose removal found it, so it serves only the
+// tidying pass and later digs.
 bool staysUnique(const DigBoard& board, const CellGroup& group) {
     // Nearly half the removals that fail empty an unavoidable set: no search.
     if (board.emptiesASet(group.first) || (group.second >= 0 && board.emptiesASet(group.second)))
@@ -206,7 +211,10 @@ bool staysUnique(const DigBoard& board, const CellGroup& group) {
 }
 
 // Takes the group away when the puzzle stays unique and, for a level above
-// core::kUnrated, the ladder bounded by that level still solves it.
+// core::kUnrated, the ladder bounded by that level still solves it.  A ladder
+// that solves the puzzle has proved it unique, but letting the ladder alone
+// decide cost Hard 6 % more instructions: the search finds a second solution
+// within a few nodes, where the ladder only gives up after its hardest rung.
 void tryRemoval(DigBoard& board, const CellGroup& group, core::Level level) {
     board.clear(group.first);
     if (group.second >= 0) board.clear(group.second);
