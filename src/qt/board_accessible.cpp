@@ -8,6 +8,7 @@
 
 #include "board/board_geometry.h"
 #include "board/board_input.h"
+#include "qt/accessible_factory.h"
 #include "qt/board_canvas.h"
 #include "qt/window_accessible.h"
 
@@ -178,11 +179,7 @@ void speakUnlessFocused(BoardCanvas& canvas) {
 }  // namespace
 
 void installBoardAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(boardFactory);
-        return true;
-    }();
-    (void)installed;
+    installAccessibleFactory(boardFactory);
 }
 
 // A focused cell that changes or is typed on is spoken through a focus event

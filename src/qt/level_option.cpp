@@ -4,6 +4,8 @@
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 
+#include "qt/accessible_factory.h"
+
 namespace qt {
 namespace {
 
@@ -58,11 +60,7 @@ QAccessibleInterface* levelOptionFactory(const QString&, QObject* object) {
 // then is, and a QRadioButton under construction would get Qt's own.
 LevelOption::LevelOption(const QString& text, const game::Game& game, QWidget* parent)
     : QRadioButton(parent), game_(game) {
-    static const bool installed = [] {
-        QAccessible::installFactory(levelOptionFactory);
-        return true;
-    }();
-    (void)installed;
+    installAccessibleFactory(levelOptionFactory);
     setText(text);
 }
 

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QVariant>
 
+#include "qt/accessible_factory.h"
+
 namespace qt {
 namespace {
 
@@ -94,11 +96,7 @@ QAccessibleInterface* speakingWindowFactory(const QString&, QObject* object) {
 }  // namespace
 
 void exposeAsSpeakingWindow(QWidget& window) {
-    static const bool installed = [] {
-        QAccessible::installFactory(speakingWindowFactory);
-        return true;
-    }();
-    (void)installed;
+    installAccessibleFactory(speakingWindowFactory);
     window.setProperty(kSpeakingWindow, true);
     // Qt keeps the interface it made for the window the first time an event
     // of it was raised, which setting a title can do before this point; one
