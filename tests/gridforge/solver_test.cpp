@@ -102,10 +102,10 @@ TEST(Solver, RejectsAGivenOutsideTheDigits) {
     EXPECT_EQ(countSolutions(puzzle, 2).solutions, 0);
 }
 
-// The puzzle dug from `known`: its cells empty where the puzzle's are, given
-// (with the same digits, which must agree) elsewhere.
-DugPuzzle dugTo(const Grid& puzzle, const Grid& known) {
-    DugPuzzle dug(known);
+// The start of the puzzle dug from `known`: its cells empty where the
+// puzzle's are, given (with the same digits, which must agree) elsewhere.
+KeptStart dugTo(const Grid& puzzle, const Grid& known) {
+    KeptStart dug(known);
     for (int cell = 0; cell < kCellCount; ++cell) {
         if (puzzle[cell] == 0) dug.setGiven(cell, false);
     }
@@ -153,12 +153,12 @@ TEST(Solver, AvoidingAfterRemovingANeededGivenFindsAnotherSolution) {
     }
 }
 
-TEST(Solver, ADugPuzzleSearchesLikeItsGrid) {
+TEST(Solver, AKeptStartSearchesLikeAFreshOne) {
     // Dug in a fixed order, with some cells given back on the way: every
     // search from the kept start must match one from a puzzle dug afresh to
     // the grid as it stands.
     const Grid solution = gridOf(testing::kClassicSolution);
-    DugPuzzle dug(solution);
+    KeptStart dug(solution);
     for (int step = 0; step < kCellCount; ++step) {
         const int cell = step * 37 % kCellCount;
         dug.setGiven(cell, false);

@@ -9,11 +9,10 @@
 
 #include "core/level.h"
 #include "core/random_source.h"
+#include "engine/dug_puzzle.h"
 #include "engine/solver.h"
-#include "engine/unavoidable_sets.h"
 #include "rater/bit_set.h"
 #include "rater/candidate_grid.h"
-#include "rater/grid_tables.h"
 #include "rater/ladder.h"
 #include "rater/ladder_driver.h"
 #include "rater/solution_filler.h"
@@ -29,8 +28,6 @@ constexpr int kCentre = kCellCount / 2;
 // took 8 % fewer instructions and about an eighth less time, with the same
 // spread of hardest techniques (5000 puzzles); five digs saved no more.
 constexpr int kDigsPerSolution = 4;
-constexpr auto kAllDigits = static_cast<std::uint16_t>(rater::kAllDigits);
-constexpr std::uint16_t kAllPositions = 511;
 
 constexpr int mirrorOf(int cell) {
     return kCellCount - 1 - cell;
@@ -54,142 +51,16 @@ void shuffle(std::vector<T>& items, core::RandomSource& random) {
     }
 }
 
-// The puzzle being dug, with the digits each row, column and box still holds
-// and the givens each small unavoidable set of the solution still holds.
-class DigBoard {
-  public:
-    explicit DigBoard(const Grid& solution)
-        : tables_(rater::gridTables()),
-          solution_(solution),
-          puzzle_(solution),
-          unavoidable_(solution) {
-        rowUsed_.fill(kAllDigits);
-        columnUsed_.fill(kAllDigits);
-        boxUsed_.fill(kAllDigits);
-        for (auto* with : {&rowsWith_, &columnsWith_, &boxesWith_}) with->fill(kAllPositions);
-    }
-
-    const Grid& puzzle() const { return puzzle_.puzzle(); }
-    const DugPuzzle& dugPuzzle() const { return puzzle_; }
-
-    void clear(int cell) {
-        setGiven(cell, false);
-        unavoidable_.clear(cell);
-    }
-    void restore(int cell) {
-        setGiven(cell, true);
-        unavoidable_.restore(cell);
-    }
-
-    // Whether the empty cell leaves an unavoidable set without givens: the
-    // puzzle then has a second solution.
-    bool emptiesASet(int cell) const { return unavoidable_.leftOpen(cell); }
-
-    // Whether the solution digit of the empty cell follows from the givens by a
-    // naked single (no other digit fits) or a hidden single (no other empty
-    // cell of one of its units can take it).  The units are looked at as bit
-    // sets, without a branch per cell: which cells can take a digit is
-    // unforeseeable, and a loop over them mispredicted often.
-    bool isForced(int cell) const {
-        const int digit = solution_[cell];
-        if (candidates(cell) == 1u << digit) return true;
-        const int row = tables_.rowOf[cell];
-        const int column = tables_.columnOf[cell];
-        const int band = row / kBoxSide;
-        const int stack = column / kBoxSide;
-        const int rows = rowsWith_[digit];
-        const int columns = columnsWith_[digit];
-        const int boxes = boxesWith_[digit];
-        // The other empty cells of each unit that no given of the digit sees.
-        const int inRow =
-            emptyAt_[row] & ~columns & ~spreadThree(boxes >> (kBoxSide * band)) & ~(1 << column);
-        const int boxesOfStack = (boxes >> stack & 1) | (boxes >> (stack + kBoxSide) & 1) << 1 |
-                                 (boxes >> (stack + 2 * kBoxSide) & 1) << 2;
-        const int inColumn = emptyAt_[rater::kFirstColumnUnit + column] & ~rows &
-                             ~spreadThree(boxesOfStack) & ~(1 << row);
-        const int inBox = emptyAt_[rater::kFirstBoxUnit + tables_.boxOf[cell]] &
-                          ~spreadThree(rows >> (kBoxSide * band)) &
-                          ~everyThird(columns >> (kBoxSide * stack)) &
-                          ~(1 << positionInBox(row, column));
-        return inRow == 0 || inColumn == 0 || inBox == 0;
-    }
-
-  private:
-    static constexpr int kBoxSide = rater::kBoxSide;
-
-    // Where a cell stands in its box, in unit order (read row by row).
-    static int positionInBox(int row, int column) {
-        return row % kBoxSide * kBoxSide + column % kBoxSide;
-    }
-
-    // Three groups of three positions: bit i of the low three bits of groups
-    // stands for positions 3i..3i+2 (the columns of a box along a row, the
-    // rows of a box down a column, the cells of a row inside a box).
-    static int spreadThree(int groups) {
-        return (groups & 1) * 07 | (groups >> 1 & 1) * 070 | (groups >> 2 & 1) * 0700;
-    }
-    // Bit j of the low three bits stands for positions j, j + 3 and j + 6: the
-    // cells of a column inside a box.
-    static int everyThird(int columns) { return (columns & 7) * 0111; }
-
-    std::uint16_t candidates(int cell) const {
-        const int used = rowUsed_[tables_.rowOf[cell]] | columnUsed_[tables_.columnOf[cell]] |
-                         boxUsed_[tables_.boxOf[cell]];
-        return static_cast<std::uint16_t>(~used & kAllDigits);
-    }
-
-    void setGiven(int cell, bool given) {
-        const int digit = solution_[cell];
-        const int row = tables_.rowOf[cell];
-        const int column = tables_.columnOf[cell];
-        const int box = tables_.boxOf[cell];
-        const auto put = [given](std::uint16_t& mask, int bit) {
-            mask = static_cast<std::uint16_t>(given ? mask | 1u << bit : mask & ~(1u << bit));
-        };
-        put(rowUsed_[row], digit);
-        put(columnUsed_[column], digit);
-        put(boxUsed_[box], digit);
-        put(rowsWith_[digit], row);
-        put(columnsWith_[digit], column);
-        put(boxesWith_[digit], box);
-        // An empty cell is the opposite of a given one.
-        const auto take = [given](std::uint16_t& mask, int bit) {
-            mask = static_cast<std::uint16_t>(given ? mask & ~(1u << bit) : mask | 1u << bit);
-        };
-        take(emptyAt_[row], column);
-        take(emptyAt_[rater::kFirstColumnUnit + column], row);
-        take(emptyAt_[rater::kFirstBoxUnit + box], positionInBox(row, column));
-        puzzle_.setGiven(cell, given);
-    }
-
-    const rater::GridTables& tables_;
-    const Grid& solution_;
-    DugPuzzle puzzle_;
-    // The givens both ways round: the digits of each unit (for the naked
-    // single) and the units of each digit (for the hidden single), each read
-    // in one load where its test needs it.
-    std::array<std::uint16_t, 9> rowUsed_{};
-    std::array<std::uint16_t, 9> columnUsed_{};
-    std::array<std::uint16_t, 9> boxUsed_{};
-    // For each digit, the rows, columns and boxes where it is given.
-    std::array<std::uint16_t, 10> rowsWith_{};
-    std::array<std::uint16_t, 10> columnsWith_{};
-    std::array<std::uint16_t, 10> boxesWith_{};
-    // For each unit, the positions of its empty cells, in unit order.
-    std::array<std::uint16_t, rater::kUnitCount> emptyAt_{};
-    UnavoidableSets unavoidable_;
-};
-
 // Whether the removed cells come back through singles alone, one after the
 // other: then the puzzle without them is still unique.
-bool comesBackBySingles(DigBoard& board, const CellGroup& group) {
-    if (group.second < 0) return board.isForced(group.first);
+bool comesBackBySingles(DugPuzzle& dug, const CellGroup& group) {
+    if (group.second < 0) return dug.isForced(group.first);
     for (const auto& [a, b] :
          {std::pair{group.first, group.second}, std::pair{group.second, group.first}}) {
-        if (!board.isForced(a)) continue;
-        board.restore(a);
-        const bool forced = board.isForced(b);
-        board.clear(a);
+        if (!dug.isForced(a)) continue;
+        dug.restore(a);
+        const bool forced = dug.isForced(b);
+        dug.clear(a);
         if (forced) return true;
     }
     return false;
@@ -200,14 +71,13 @@ bool comesBackBySingles(DigBoard& board, const CellGroup& group) {
 // about 5 % of the search's instructions but under 0.4 % of Hard's in all: such
 // a set still holds the given whose removal found it, so it serves only the
 // tidying pass and later digs.
-bool staysUnique(const DigBoard& board, const CellGroup& group) {
+bool staysUnique(const DugPuzzle& dug, const CellGroup& group) {
     // Nearly half the removals that fail empty an unavoidable set: no search.
-    if (board.emptiesASet(group.first) || (group.second >= 0 && board.emptiesASet(group.second)))
+    if (dug.emptiesASet(group.first) || (group.second >= 0 && dug.emptiesASet(group.second)))
         return false;
     // Any other solution differs from this one in a removed cell.
-    const DugPuzzle& puzzle = board.dugPuzzle();
-    if (solveAvoiding(puzzle, group.first).solutions != 0) return false;
-    return group.second < 0 || solveAvoiding(puzzle, group.second).solutions == 0;
+    if (dug.hasAnotherDigitAt(group.first)) return false;
+    return group.second < 0 || !dug.hasAnotherDigitAt(group.second);
 }
 
 // Takes the group away when the puzzle stays unique and, for a level above
@@ -215,37 +85,37 @@ bool staysUnique(const DigBoard& board, const CellGroup& group) {
 // that solves the puzzle has proved it unique, but letting the ladder alone
 // decide cost Hard 6 % more instructions: the search finds a second solution
 // within a few nodes, where the ladder only gives up after its hardest rung.
-void tryRemoval(DigBoard& board, const CellGroup& group, core::Level level) {
-    board.clear(group.first);
-    if (group.second >= 0) board.clear(group.second);
+void tryRemoval(DugPuzzle& dug, const CellGroup& group, core::Level level) {
+    dug.clear(group.first);
+    if (group.second >= 0) dug.clear(group.second);
     // Cells that come back through singles change neither uniqueness nor level.
-    if (comesBackBySingles(board, group)) return;
-    if (staysUnique(board, group) &&
-        (level == core::kUnrated || rater::rateGivens(board.puzzle(), level).solved())) {
+    if (comesBackBySingles(dug, group)) return;
+    if (staysUnique(dug, group) &&
+        (level == core::kUnrated || rater::rateGivens(dug.puzzle(), level).solved())) {
         return;
     }
-    board.restore(group.first);
-    if (group.second >= 0) board.restore(group.second);
+    dug.restore(group.first);
+    if (group.second >= 0) dug.restore(group.second);
 }
 
 // Tries once to take away every given group of puzzle, in random order;
-// fullBoard is the board of the puzzle's solution with every cell given.
+// fullPuzzle is the puzzle's solution with every cell given.
 // Removals only ever make a puzzle harder or ambiguous, so after one pass no
 // group could still go: from the full solution this digs a minimal puzzle.
-Grid removeWhatIsNotNeeded(const Grid& puzzle, const DigBoard& fullBoard, bool symmetric,
+Grid removeWhatIsNotNeeded(const Grid& puzzle, const DugPuzzle& fullPuzzle, bool symmetric,
                            core::Level level, core::RandomSource& random) {
-    DigBoard board = fullBoard;
+    DugPuzzle dug = fullPuzzle;
     std::vector<CellGroup> order;
     for (int cell = 0; cell < kCellCount; ++cell) {
         if (puzzle[cell] == 0) {
-            board.clear(cell);
+            dug.clear(cell);
         } else if (!symmetric || cell <= mirrorOf(cell)) {
             order.push_back(groupOf(cell, symmetric));
         }
     }
     shuffle(order, random);
-    for (const CellGroup& group : order) tryRemoval(board, group, level);
-    return board.puzzle();
+    for (const CellGroup& group : order) tryRemoval(dug, group, level);
+    return dug.puzzle();
 }
 
 // Where the ladder bounded by `level` stops, from a grid or after more digits.
@@ -463,16 +333,16 @@ Grid randomSolution(core::RandomSource& random) {
 
 // One dig of the solution in a fresh random order, settled on the level: the
 // record, or none when the puzzle did not land there.
-std::optional<library::PuzzleRecord> digOnLevel(const Grid& solution, const DigBoard& fullBoard,
+std::optional<library::PuzzleRecord> digOnLevel(const Grid& solution, const DugPuzzle& fullPuzzle,
                                                 const DigOptions& options,
                                                 core::RandomSource& random) {
     const Grid minimal =
-        removeWhatIsNotNeeded(solution, fullBoard, options.symmetric, core::kUnrated, random);
+        removeWhatIsNotNeeded(solution, fullPuzzle, options.symmetric, core::kUnrated, random);
     const auto settled = settleOnLevel(minimal, solution, options, random);
     if (!settled) return std::nullopt;
     // The givens put back may have made others unnecessary.
     const Grid puzzle =
-        removeWhatIsNotNeeded(*settled, fullBoard, options.symmetric, options.level, random);
+        removeWhatIsNotNeeded(*settled, fullPuzzle, options.symmetric, options.level, random);
     // The level was found by continued ladder runs; the record carries a fresh
     // full-ladder rating, and the solver confirms uniqueness independently.
     const rater::LadderResult rating = rater::rateGivens(puzzle, core::kExpert);
@@ -489,16 +359,16 @@ std::optional<library::PuzzleRecord> digOnLevel(const Grid& solution, const DigB
 std::optional<library::PuzzleRecord> makeCandidate(std::uint64_t seed, const DigOptions& options) {
     core::RandomSource random(seed);
     const Grid solution = randomSolution(random);
-    // Every dig starts from a copy of this board: the grid's unavoidable sets
+    // Every dig starts from a copy of this puzzle: the grid's unavoidable sets
     // are found once.
-    const DigBoard fullBoard(solution);
+    const DugPuzzle fullPuzzle(solution);
     if (options.level == core::kUnrated) {
         return makeRecord(
-            removeWhatIsNotNeeded(solution, fullBoard, options.symmetric, core::kUnrated, random),
+            removeWhatIsNotNeeded(solution, fullPuzzle, options.symmetric, core::kUnrated, random),
             solution, 0);
     }
     for (int dig = 0; dig < kDigsPerSolution; ++dig) {
-        if (auto record = digOnLevel(solution, fullBoard, options, random)) return record;
+        if (auto record = digOnLevel(solution, fullPuzzle, options, random)) return record;
     }
     return std::nullopt;
 }

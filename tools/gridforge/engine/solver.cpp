@@ -570,15 +570,17 @@ bool makeStart(const Grid& puzzle, const Grid* known, int cell, bool mirrored, S
 // grid.  Most grids finish in the first turn, so the mirrored start is built
 // only when the first search has not finished (building it took an eighth of
 // the solver's time in generation).  loaded, when given, is the unmirrored
-// start built already, without the known digit taken away.
-SolveResult solveInTurns(const Grid& puzzle, int limit, const Grid* known, int cell,
+// start built already, without the known digit taken away; puzzleOf() gives
+// the puzzle, asked for only when the start has to be built.
+template <typename PuzzleOf>
+SolveResult solveInTurns(const PuzzleOf& puzzleOf, int limit, const Grid* known, int cell,
                          std::int64_t nodeBudget, const State* loaded = nullptr) {
     constexpr std::int64_t kFirstTurn = 1024;
     std::array<Start, 2> starts;
     if (loaded != nullptr) {
         starts[0].state = *loaded;
         avoidKnown(starts[0], known, cell);
-    } else if (!makeStart(puzzle, known, cell, false, starts[0])) {
+    } else if (!makeStart(puzzleOf(), known, cell, false, starts[0])) {
         return {};
     }
     starts[0].preferred = known;
@@ -591,7 +593,7 @@ SolveResult solveInTurns(const Grid& puzzle, int limit, const Grid* known, int c
         for (std::size_t which = 0; which < starts.size(); ++which) {
             Start& start = starts[which];
             if (which == 1 && !mirrorBuilt) {
-                makeStart(puzzle, known, cell, true, start);
+                makeStart(puzzleOf(), known, cell, true, start);
                 if (known != nullptr) knownMirrored = transposed(*known);
                 start.preferred = known != nullptr ? &knownMirrored : nullptr;
                 mirrorBuilt = true;
@@ -628,27 +630,37 @@ SolveResult solveInTurns(const Grid& puzzle, int limit, const Grid* known, int c
 }  // namespace
 
 SolveResult countSolutions(const Grid& puzzle, int limit, std::int64_t nodeBudget) {
-    return solveInTurns(puzzle, limit, nullptr, -1, nodeBudget);
+    return solveInTurns([&puzzle]() -> const Grid& { return puzzle; }, limit, nullptr, -1,
+                        nodeBudget);
 }
 
-DugPuzzle::DugPuzzle(const Grid& solution)
-    : solution_(solution), puzzle_(solution), staleDigits_((1u << kDigits) - 1) {
+KeptStart::KeptStart(const Grid& solution)
+    : solution_(solution), staleDigits_((1u << kDigits) - 1) {
     for (int cell = 0; cell < kCellCount; ++cell) {
         givens_[solution[cell] - 1][cell / kBandCells] |= 1u << (cell % kBandCells);
     }
 }
 
-void DugPuzzle::setGiven(int cell, bool given) {
+void KeptStart::setGiven(int cell, bool given) {
     const int d = solution_[cell] - 1;
     const int b = cell / kBandCells;
     const std::uint32_t bit = 1u << (cell % kBandCells);
     givens_[d][b] = given ? givens_[d][b] | bit : givens_[d][b] & ~bit;
     unsolved_[b] = given ? unsolved_[b] & ~bit : unsolved_[b] | bit;
-    puzzle_[cell] = given ? solution_[cell] : std::uint8_t{0};
     staleDigits_ |= 1u << d;
 }
 
-const DugPuzzle::BandWords& DugPuzzle::seen() const {
+Grid KeptStart::puzzle() const {
+    Grid puzzle = solution_;
+    for (int b = 0; b < kBands; ++b) {
+        for (std::uint32_t open = unsolved_[b]; open != 0; open &= open - 1) {
+            puzzle[kBandCells * b + std::countr_zero(open)] = 0;
+        }
+    }
+    return puzzle;
+}
+
+const KeptStart::BandWords& KeptStart::seen() const {
     for (; staleDigits_ != 0; staleDigits_ &= staleDigits_ - 1) {
         const int d = std::countr_zero(staleDigits_);
         seen_[d] = reachOf(givens_[d]).seen;
@@ -656,16 +668,17 @@ const DugPuzzle::BandWords& DugPuzzle::seen() const {
     return seen_;
 }
 
-SolveResult solveAvoiding(const DugPuzzle& puzzle, int cell) {
-    const auto& seen = puzzle.seen();
-    State start;
-    start.unsolved = puzzle.unsolved_;
+SolveResult solveAvoiding(const KeptStart& start, int cell) {
+    const auto& seen = start.seen();
+    State state;
+    state.unsolved = start.unsolved_;
     for (int d = 0; d < kDigits; ++d) {
         for (int b = 0; b < kBands; ++b) {
-            start.cells[b][d] = startWord(start.unsolved[b], seen[d][b], puzzle.givens_[d][b]);
+            state.cells[b][d] = startWord(state.unsolved[b], seen[d][b], start.givens_[d][b]);
         }
     }
-    return solveInTurns(puzzle.puzzle(), 1, &puzzle.solution(), cell, kUnlimitedNodes, &start);
+    return solveInTurns([&start] { return start.puzzle(); }, 1, &start.solution(), cell,
+                        kUnlimitedNodes, &state);
 }
 
 }  // namespace gridforge

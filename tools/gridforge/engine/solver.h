@@ -34,45 +34,47 @@ inline constexpr std::int64_t kOutsideNodeBudget = 1'000'000;
 SolveResult countSolutions(const Grid& puzzle, int limit,
                            std::int64_t nodeBudget = kUnlimitedNodes);
 
-// A puzzle dug from a full solution one given at a time, kept so that a search
-// builds its start from what changed since the last one rather than from all
-// 81 cells: in Hard generation building it so took 6 % of the instructions,
-// kept this way under 2 %.  Its givens are the solution's own digits, so they
-// never clash.  A search brings its cache up to date, so one thread owns it.
-class DugPuzzle {
+// The start of a search on a puzzle dug from a known solution, kept up to date
+// one given at a time, so that a search builds its start from what changed
+// since the last one rather than from all 81 cells: in Hard generation building
+// it so took 6 % of the instructions, kept this way under 2 %.  Its givens are
+// the solution's own digits, so they never clash.  A search brings its cache
+// up to date, so one thread owns it.
+class KeptStart {
   public:
     // Every cell given.
-    explicit DugPuzzle(const Grid& solution);
+    explicit KeptStart(const Grid& solution);
 
-    const Grid& puzzle() const { return puzzle_; }
     const Grid& solution() const { return solution_; }
     // Gives the cell its solution digit, or empties it.
     void setGiven(int cell, bool given);
+    // The puzzle as it stands.  Built from the givens: only the rare search
+    // that has to start over on the mirrored grid needs it.
+    Grid puzzle() const;
 
   private:
     static constexpr int kBands = 3;
     using BandWords = std::array<std::array<std::uint32_t, kBands>, kDigits>;  // [digit][band]
 
-    friend SolveResult solveAvoiding(const DugPuzzle& puzzle, int cell);
+    friend SolveResult solveAvoiding(const KeptStart& start, int cell);
 
     // The cells each digit's givens see, brought up to date for the digits
     // whose givens changed.
     const BandWords& seen() const;
 
     const Grid& solution_;
-    Grid puzzle_;
     BandWords givens_{};
     std::array<std::uint32_t, kBands> unsolved_{};
     mutable BandWords seen_{};
     mutable unsigned staleDigits_ = 0;  // bit = digit index
 };
 
-// A solution of the dug puzzle whose digit in cell (0..80) differs from its
+// A solution of the kept puzzle whose digit in cell (0..80) differs from its
 // solution's, if there is one (solutions 0 or 1).  The search tries the
 // solution's digits first, so it finds solutions close to it quickly.  When the
 // solution is the only one of the puzzle plus that cell, finding none proves
 // that the puzzle alone has only that one too: the cheap uniqueness test after
 // removing one given.
-SolveResult solveAvoiding(const DugPuzzle& puzzle, int cell);
+SolveResult solveAvoiding(const KeptStart& start, int cell);
 
 }  // namespace gridforge

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/solver.h"
+#include "engine/grid.h"
 
 namespace gridforge {
 
