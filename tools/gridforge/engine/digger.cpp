@@ -66,34 +66,44 @@ bool comesBackBySingles(DugPuzzle& dug, const CellGroup& group) {
     return false;
 }
 
+// Whether a removed cell leaves an unavoidable set without givens: then the
+// puzzle is not unique, decided without a search (nearly half the removals
+// that fail).
+bool emptiesASet(const DugPuzzle& dug, const CellGroup& group) {
+    return dug.emptiesASet(group.first) || (group.second >= 0 && dug.emptiesASet(group.second));
+}
+
 // Keeping the cells where each second solution found differs from the
 // solution, as further unavoidable sets for the rest of the grid's digs, saved
 // about 5 % of the search's instructions but under 0.4 % of Hard's in all: such
 // a set still holds the given whose removal found it, so it serves only the
 // tidying pass and later digs.
 bool staysUnique(const DugPuzzle& dug, const CellGroup& group) {
-    // Nearly half the removals that fail empty an unavoidable set: no search.
-    if (dug.emptiesASet(group.first) || (group.second >= 0 && dug.emptiesASet(group.second)))
-        return false;
+    if (emptiesASet(dug, group)) return false;
     // Any other solution differs from this one in a removed cell.
     if (dug.hasAnotherDigitAt(group.first)) return false;
     return group.second < 0 || !dug.hasAnotherDigitAt(group.second);
 }
 
-// Takes the group away when the puzzle stays unique and, for a level above
-// core::kUnrated, the ladder bounded by that level still solves it.  A ladder
-// that solves the puzzle has proved it unique, but letting the ladder alone
-// decide cost Hard 6 % more instructions: the search finds a second solution
-// within a few nodes, where the ladder only gives up after its hardest rung.
+// Whether the puzzle, with the group taken away, is unique and, for a level
+// above core::kUnrated, still solved by the ladder bounded by that level.  A
+// ladder that solves the puzzle has proved it unique.  Easy's ladder, the
+// singles, decides alone: the singles fill costs less than a search.  For the
+// other levels letting the ladder alone decide cost Hard 6 % more
+// instructions: the search finds a second solution within a few nodes, where
+// the ladder only gives up after its hardest rung.
+bool keepsLevel(const DugPuzzle& dug, const CellGroup& group, core::Level level) {
+    if (level == core::kEasy) return !emptiesASet(dug, group) && dug.fillsBySingles();
+    return staysUnique(dug, group) &&
+           (level == core::kUnrated || rater::rateGivens(dug.puzzle(), level).solved());
+}
+
+// Takes the group away when the puzzle keeps its level.
 void tryRemoval(DugPuzzle& dug, const CellGroup& group, core::Level level) {
     dug.clear(group.first);
     if (group.second >= 0) dug.clear(group.second);
     // Cells that come back through singles change neither uniqueness nor level.
-    if (comesBackBySingles(dug, group)) return;
-    if (staysUnique(dug, group) &&
-        (level == core::kUnrated || rater::rateGivens(dug.puzzle(), level).solved())) {
-        return;
-    }
+    if (comesBackBySingles(dug, group) || keepsLevel(dug, group, level)) return;
     dug.restore(group.first);
     if (group.second >= 0) dug.restore(group.second);
 }
@@ -331,11 +341,36 @@ Grid randomSolution(core::RandomSource& random) {
     return solution;
 }
 
+// The record of the puzzle when a fresh full-ladder rating puts it on the
+// level and the solver confirms its solution as the only one; else none.
+std::optional<library::PuzzleRecord> recordOnLevel(const Grid& puzzle, const Grid& solution,
+                                                   core::Level level) {
+    const rater::LadderResult rating = rater::rateGivens(puzzle, core::kExpert);
+    const int hardest = rating.hardest;
+    if (!rating.solved() || hardest <= 0 || rater::levelForTechnique(hardest) != level)
+        return std::nullopt;
+    const SolveResult check = countSolutions(puzzle, 2);
+    if (check.solutions != 1 || check.first != solution) return std::nullopt;
+    return makeRecord(puzzle, solution, hardest);
+}
+
 // One dig of the solution in a fresh random order, settled on the level: the
 // record, or none when the puzzle did not land there.
+//
+// Easy is dug straight from the full solution, every removal kept while the
+// singles still fill the grid: the result is a puzzle whose every given is
+// needed, without a single search, and it is Easy unless no hidden single was
+// needed at all (fewer than 2 in 100).  Against digging a minimal puzzle and
+// giving digits back, Easy took about half the time, with the same spread of
+// hardest techniques and a quarter of a given more on average (5000 puzzles).
 std::optional<library::PuzzleRecord> digOnLevel(const Grid& solution, const DugPuzzle& fullPuzzle,
                                                 const DigOptions& options,
                                                 core::RandomSource& random) {
+    if (options.level == core::kEasy) {
+        return recordOnLevel(removeWhatIsNotNeeded(solution, fullPuzzle, options.symmetric,
+                                                   core::kEasy, random),
+                             solution, core::kEasy);
+    }
     const Grid minimal =
         removeWhatIsNotNeeded(solution, fullPuzzle, options.symmetric, core::kUnrated, random);
     const auto settled = settleOnLevel(minimal, solution, options, random);
@@ -345,13 +380,7 @@ std::optional<library::PuzzleRecord> digOnLevel(const Grid& solution, const DugP
         removeWhatIsNotNeeded(*settled, fullPuzzle, options.symmetric, options.level, random);
     // The level was found by continued ladder runs; the record carries a fresh
     // full-ladder rating, and the solver confirms uniqueness independently.
-    const rater::LadderResult rating = rater::rateGivens(puzzle, core::kExpert);
-    const int hardest = rating.hardest;
-    if (!rating.solved() || hardest <= 0 || rater::levelForTechnique(hardest) != options.level)
-        return std::nullopt;
-    const SolveResult check = countSolutions(puzzle, 2);
-    if (check.solutions != 1 || check.first != solution) return std::nullopt;
-    return makeRecord(puzzle, solution, hardest);
+    return recordOnLevel(puzzle, solution, options.level);
 }
 
 }  // namespace

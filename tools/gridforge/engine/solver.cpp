@@ -9,13 +9,14 @@
 #include <emmintrin.h>
 #endif
 
+#include "engine/band_words.h"
+
 namespace gridforge {
 namespace {
 
-// The board is three bands of three rows.  For each digit a band is one 27-bit
-// word: bit i = (row % 3) * 9 + column, so band b, bit i is cell 27 * b + i.
-// A "minirow" is the three cells of one row inside one box; minirow m of a band
-// (m = row-in-band * 3 + box-in-band) is bits 3m..3m+2.
+// For each digit a band is one band word (engine/band_words.h).  A "minirow"
+// is the three cells of one row inside one box; minirow m of a band (m =
+// row-in-band * 3 + box-in-band) is bits 3m..3m+2.
 //
 //   bits  0.. 8  row 0 of the band   minirows 0 1 2
 //   bits  9..17  row 1               minirows 3 4 5
@@ -24,17 +25,11 @@ namespace {
 // A placed digit keeps its own bit; it is the only bit left in its row, column
 // and box for that digit, so "every row, column and box holds each digit at
 // least once" stays the one consistency rule.
-constexpr int kBands = 3;
-constexpr int kBandCells = 27;
-constexpr int kLineCells = 9;
+using namespace bands;
 constexpr int kBoxWidth = 3;
-constexpr std::uint32_t kNineBits = (1u << kLineCells) - 1;
-constexpr std::uint32_t kColumnInBand = 1u | 1u << 9 | 1u << 18;  // column 0, three rows
 constexpr int kPatterns = 512;
 
-struct Tables {
-    // The cells of one band row -> which of its three minirows hold any of them.
-    std::array<std::uint8_t, kPatterns> rowMinirows{};
+struct PatternTables {
     // A set of occupied minirows -> the union of the six "one minirow per row and
     // per box" patterns it contains; 0 when it contains none.  The same rule
     // serves a stack, with bands in place of rows and columns in place of boxes.
@@ -45,20 +40,11 @@ struct Tables {
     std::array<std::uint8_t, kPatterns> singleBit{};
     // The number of bits set in a nine-bit value.
     std::array<std::uint8_t, kPatterns> bitCount{};
-    // A set of rows of a band (bit = row in band) -> all their cells.
-    std::array<std::uint32_t, 8> rowCells{};
-    // A set of boxes of a band (bit = box in band) -> all their cells.
-    std::array<std::uint32_t, 8> boxCells{};
 };
 
-constexpr Tables makeTables() {
-    Tables t;
+constexpr PatternTables makeTables() {
+    PatternTables t;
     for (int bits = 0; bits < kPatterns; ++bits) {
-        int minirows = 0;
-        for (int box = 0; box < kBoxWidth; ++box) {
-            if ((bits >> (kBoxWidth * box) & 7) != 0) minirows |= 1 << box;
-        }
-        t.rowMinirows[bits] = static_cast<std::uint8_t>(minirows);
         for (int m = 0; m < kLineCells; ++m) {
             if ((bits >> m & 1) != 0) t.minirowCells[bits] |= 7u << (3 * m);
         }
@@ -75,28 +61,16 @@ constexpr Tables makeTables() {
             }
         }
     }
-    for (int set = 0; set < 8; ++set) {
-        for (int k = 0; k < kBoxWidth; ++k) {
-            if ((set >> k & 1) == 0) continue;
-            t.rowCells[set] |= kNineBits << (kLineCells * k);
-            t.boxCells[set] |= (7u | 7u << 9 | 7u << 18) << (kBoxWidth * k);
-        }
-    }
     return t;
 }
 
-constexpr Tables kTables = makeTables();
+constexpr PatternTables kPatternTables = makeTables();
 
 // The minirows of a band that hold any cell of the word.
 constexpr std::uint32_t minirowsOf(std::uint32_t band) {
-    return kTables.rowMinirows[band & kNineBits] |
-           static_cast<std::uint32_t>(kTables.rowMinirows[band >> 9 & kNineBits]) << 3 |
-           static_cast<std::uint32_t>(kTables.rowMinirows[band >> 18]) << 6;
-}
-
-// The columns (bit = column) in which the word has any cell.
-constexpr std::uint32_t columnsOf(std::uint32_t band) {
-    return (band | band >> 9 | band >> 18) & kNineBits;
+    return bands::kTables.groupsOf[band & kNineBits] |
+           static_cast<std::uint32_t>(bands::kTables.groupsOf[band >> 9 & kNineBits]) << 3 |
+           static_cast<std::uint32_t>(bands::kTables.groupsOf[band >> 18]) << 6;
 }
 
 // The cell words of every digit, band by band: [band][digit - 1].  The nine
@@ -119,17 +93,6 @@ constexpr Dirty wordBit(int d, int b) {
     return Dirty{1} << (kDirtyBand * b + d);
 }
 
-// The rows of a band (bit = row in band) in which the word has any cell.
-constexpr std::uint32_t rowsOf(std::uint32_t band) {
-    return static_cast<std::uint32_t>((band & kNineBits) != 0) |
-           static_cast<std::uint32_t>((band >> 9 & kNineBits) != 0) << 1 |
-           static_cast<std::uint32_t>((band >> 18) != 0) << 2;
-}
-
-// The boxes of a band (bit = box in band) in which the word has any cell.
-constexpr std::uint32_t boxesOf(std::uint32_t band) {
-    return kTables.rowMinirows[columnsOf(band)];
-}
 
 // Takes the cells from every digit's word of one band; returns the digits (bit
 // = digit index) that held any of them.  Branch-free: which digits a cell
@@ -172,7 +135,7 @@ struct Work {
 // propagation calls it more than anything else.
 [[gnu::always_inline]] inline void place(State& s, int d, int b, std::uint32_t placed, Work& work) {
     const std::uint32_t peers =
-        kTables.rowCells[rowsOf(placed)] | kTables.boxCells[boxesOf(placed)];
+        rowCells(rowsOf(placed)) | boxCells(boxesOf(placed));
     const std::uint32_t kept = (s.cells[b][d] & ~peers) | placed;
     // The digit itself held the cells too; its word is judged below.
     Dirty changed = Dirty{takeCells(s.cells[b], placed) & ~(1u << d)} << (kDirtyBand * b);
@@ -192,8 +155,8 @@ struct Work {
 
 // Band rule: inside a band a digit takes one minirow per row and per box.
 bool applyBandRule(std::uint32_t& word) {
-    const std::uint32_t allowed = kTables.permutationCover[minirowsOf(word)];
-    word &= kTables.minirowCells[allowed];
+    const std::uint32_t allowed = kPatternTables.permutationCover[minirowsOf(word)];
+    word &= kPatternTables.minirowCells[allowed];
     return allowed != 0;
 }
 
@@ -207,7 +170,7 @@ bool applyStackRule(std::array<std::uint32_t, kBands>& words) {
         const int shift = kBoxWidth * stack;
         const std::uint32_t occupied = (columns[0] >> shift & 7) | (columns[1] >> shift & 7) << 3 |
                                        (columns[2] >> shift & 7) << 6;
-        const std::uint32_t allowed = kTables.permutationCover[occupied];
+        const std::uint32_t allowed = kPatternTables.permutationCover[occupied];
         if (allowed == 0) return false;
         for (int b = 0; b < kBands; ++b) keep[b] |= (allowed >> (3 * b) & 7) << shift;
     }
@@ -221,10 +184,10 @@ bool applyStackRule(std::array<std::uint32_t, kBands>& words) {
 // is its row's only minirow, and the rule gives every row a box of its own.
 void placeRowSingles(State& s, int d, int b, Work& work) {
     const std::uint32_t open = s.cells[b][d] & s.unsolved[b];
-    const std::uint32_t rows = kTables.singleBit[open & kNineBits] |
-                               kTables.singleBit[open >> 9 & kNineBits] << 1 |
-                               kTables.singleBit[open >> 18] << 2;
-    if (rows != 0) place(s, d, b, open & kTables.rowCells[rows], work);
+    const std::uint32_t rows = kPatternTables.singleBit[open & kNineBits] |
+                               kPatternTables.singleBit[open >> 9 & kNineBits] << 1 |
+                               kPatternTables.singleBit[open >> 18] << 2;
+    if (rows != 0) place(s, d, b, open & rowCells(rows), work);
 }
 
 // The stack rule for the digits in work.unstacked, which it empties; false on
@@ -475,12 +438,12 @@ Reach reachOf(const std::array<std::uint32_t, kBands>& givens) {
     const std::uint32_t columns =
         columnsOf(givens[0]) | columnsOf(givens[1]) | columnsOf(givens[2]);
     Reach reach;
-    reach.units = kTables.bitCount[columns];
+    reach.units = kPatternTables.bitCount[columns];
     for (int b = 0; b < kBands; ++b) {
         const std::uint32_t rows = rowsOf(givens[b]);
         const std::uint32_t boxes = boxesOf(givens[b]);
-        reach.units += kTables.bitCount[rows] + kTables.bitCount[boxes];
-        reach.seen[b] = kTables.rowCells[rows] | kTables.boxCells[boxes] | columns * kColumnInBand;
+        reach.units += kPatternTables.bitCount[rows] + kPatternTables.bitCount[boxes];
+        reach.seen[b] = rowCells(rows) | boxCells(boxes) | columns * kColumnInBand;
     }
     return reach;
 }
