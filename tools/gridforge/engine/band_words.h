@@ -16,6 +16,9 @@ inline constexpr std::uint32_t kNineBits = (1u << kLineCells) - 1;
 inline constexpr std::uint32_t kColumnInBand = 1u | 1u << 9 | 1u << 18;  // column 0, three rows
 inline constexpr std::uint32_t kBoxInBand = 7u | 7u << 9 | 7u << 18;     // box 0 of the band
 
+// A set of cells: one word per band.
+using BandCells = std::array<std::uint32_t, kBands>;
+
 struct Tables {
     // Nine bits in three groups of three -> the groups holding any of them
     // (bit g for bits 3g..3g+2): the boxes a set of columns passes through,

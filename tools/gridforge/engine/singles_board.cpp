@@ -1,19 +1,14 @@
 #include "engine/singles_board.h"
 
-#include "engine/band_words.h"
-
 namespace gridforge {
-namespace {
 
 using namespace bands;
 
-}  // namespace
-
 SinglesBoard::SinglesBoard(const Grid& solution) : tables_(rater::gridTables()), solution_(solution) {
     constexpr std::uint16_t kAllPositions = 511;
-    rowUsed_.fill(kAllDigits);
-    columnUsed_.fill(kAllDigits);
-    boxUsed_.fill(kAllDigits);
+    for (auto* used : {&rowUsed_, &columnUsed_, &boxUsed_}) {
+        used->fill(static_cast<std::uint16_t>(rater::kAllDigits));
+    }
     for (auto* with : {&rowsWith_, &columnsWith_, &boxesWith_}) with->fill(kAllPositions);
     for (int cell = 0; cell < kCellCount; ++cell) {
         solutionCells_[solution[cell] - 1][cell / kBandCells] |= 1u << (cell % kBandCells);

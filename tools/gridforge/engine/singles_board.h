@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/band_words.h"
 #include "engine/grid.h"
 #include "rater/grid_tables.h"
 
@@ -75,19 +76,14 @@ class SinglesBoard {
         take(emptyAt_[row], column);
         take(emptyAt_[rater::kFirstColumnUnit + column], row);
         take(emptyAt_[rater::kFirstBoxUnit + box], positionInBox(row, column));
-        const std::uint32_t bit = 1u << (cell % kBandCells);
-        std::uint32_t& emptyBand = emptyCells_[cell / kBandCells];
+        const std::uint32_t bit = 1u << (cell % bands::kBandCells);
+        std::uint32_t& emptyBand = emptyCells_[cell / bands::kBandCells];
         emptyBand = given ? emptyBand & ~bit : emptyBand | bit;
     }
 
   private:
     static constexpr int kBoxSide = rater::kBoxSide;
-    // Cells as three band words, 27 cells each, in row-major order: the whole
-    // grid is looked at in a few word operations per digit.
-    static constexpr int kBands = 3;
-    static constexpr int kBandCells = kCellCount / kBands;
-    using BandCells = std::array<std::uint32_t, kBands>;
-    static constexpr auto kAllDigits = static_cast<std::uint16_t>(rater::kAllDigits);
+    using BandCells = bands::BandCells;
 
     // Where a cell stands in its box, in unit order (read row by row).
     static int positionInBox(int row, int column) {
@@ -107,7 +103,7 @@ class SinglesBoard {
     std::uint16_t candidates(int cell) const {
         const int used = rowUsed_[tables_.rowOf[cell]] | columnUsed_[tables_.columnOf[cell]] |
                          boxUsed_[tables_.boxOf[cell]];
-        return static_cast<std::uint16_t>(~used & kAllDigits);
+        return static_cast<std::uint16_t>(~used & rater::kAllDigits);
     }
 
     const rater::GridTables& tables_;
@@ -124,8 +120,9 @@ class SinglesBoard {
     std::array<std::uint16_t, 10> boxesWith_{};
     // For each unit, the positions of its empty cells, in unit order.
     std::array<std::uint16_t, rater::kUnitCount> emptyAt_{};
-    // The same empty cells, band by band, and each digit's cells in the
-    // solution (index digit - 1).
+    // The same empty cells as band words (a whole grid in a few word
+    // operations per digit), and each digit's cells in the solution (index
+    // digit - 1).
     BandCells emptyCells_{};
     std::array<BandCells, kDigits> solutionCells_{};
 };

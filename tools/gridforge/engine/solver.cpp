@@ -79,7 +79,7 @@ using Words = std::array<std::array<std::uint32_t, kDigits>, kBands>;
 
 struct State {
     Words cells;                                 // [band][digit - 1]
-    std::array<std::uint32_t, kBands> unsolved;  // cells without a digit yet
+    BandCells unsolved;  // cells without a digit yet
 };
 
 // Which words of State::cells changed since the rules last ran on them:
@@ -162,10 +162,10 @@ bool applyBandRule(std::uint32_t& word) {
 
 // Stack rule: inside a stack a digit takes one column per band and per box.
 // words holds the digit's three bands.
-bool applyStackRule(std::array<std::uint32_t, kBands>& words) {
-    const std::array<std::uint32_t, kBands> columns = {columnsOf(words[0]), columnsOf(words[1]),
+bool applyStackRule(BandCells& words) {
+    const BandCells columns = {columnsOf(words[0]), columnsOf(words[1]),
                                                        columnsOf(words[2])};
-    std::array<std::uint32_t, kBands> keep{};
+    BandCells keep{};
     for (int stack = 0; stack < kBands; ++stack) {
         const int shift = kBoxWidth * stack;
         const std::uint32_t occupied = (columns[0] >> shift & 7) | (columns[1] >> shift & 7) << 3 |
@@ -197,7 +197,7 @@ bool applyStackRules(State& s, Work& work) {
     work.unstacked = 0;
     for (; unstacked != 0; unstacked &= unstacked - 1) {
         const int d = std::countr_zero(unstacked);
-        std::array<std::uint32_t, kBands> words = {s.cells[0][d], s.cells[1][d], s.cells[2][d]};
+        BandCells words = {s.cells[0][d], s.cells[1][d], s.cells[2][d]};
         if (!applyStackRule(words)) return false;
         for (int b = 0; b < kBands; ++b) {
             if (s.cells[b][d] != words[b]) work.dirty |= wordBit(d, b);
@@ -300,8 +300,8 @@ Branch fewestDigitsCell(const State& s) {
     return best;
 }
 
-// The open cells of one digit in one unit, as three band words.
-using UnitCells = std::array<std::uint32_t, kBands>;
+// The open cells of one digit in one unit.
+using UnitCells = BandCells;
 
 Branch digitBranch(int d, const UnitCells& cells) {
     Branch branch;
@@ -316,7 +316,6 @@ Branch digitBranch(int d, const UnitCells& cells) {
 
 // The row, column or box in which some digit has the fewest open cells left.
 Branch fewestCellsUnit(const State& s) {
-    constexpr std::uint32_t kBoxInBand = 7u | 7u << 9 | 7u << 18;
     int bestDigit = 0;
     UnitCells bestCells{};
     int bestCount = kDigits + 1;
@@ -430,11 +429,11 @@ struct Search {
 // What a digit's givens (band by band) reach: the cells they see - their rows,
 // boxes and columns - and how many rows, columns and boxes those are.
 struct Reach {
-    std::array<std::uint32_t, kBands> seen{};
+    BandCells seen{};
     int units = 0;
 };
 
-Reach reachOf(const std::array<std::uint32_t, kBands>& givens) {
+Reach reachOf(const BandCells& givens) {
     const std::uint32_t columns =
         columnsOf(givens[0]) | columnsOf(givens[1]) | columnsOf(givens[2]);
     Reach reach;
@@ -459,7 +458,7 @@ std::uint32_t startWord(std::uint32_t unsolved, std::uint32_t seen, std::uint32_
 bool loadPuzzle(const Grid& puzzle, State& s) {
     // The cells of each value, band by band; value 0 gathers the empty cells,
     // so the sweep takes no branch on whether a cell is given.
-    std::array<std::array<std::uint32_t, kBands>, kDigits + 1> byValue{};
+    std::array<BandCells, kDigits + 1> byValue{};
     for (int b = 0; b < kBands; ++b) {
         for (int i = 0; i < kBandCells; ++i) {
             const int value = puzzle[kBandCells * b + i];

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/band_words.h"
 #include "engine/grid.h"
 
 namespace gridforge {
@@ -53,8 +54,7 @@ class KeptStart {
     Grid puzzle() const;
 
   private:
-    static constexpr int kBands = 3;
-    using BandWords = std::array<std::array<std::uint32_t, kBands>, kDigits>;  // [digit][band]
+    using BandWords = std::array<bands::BandCells, kDigits>;  // [digit][band]
 
     friend SolveResult solveAvoiding(const KeptStart& start, int cell);
 
@@ -64,7 +64,7 @@ class KeptStart {
 
     const Grid& solution_;
     BandWords givens_{};
-    std::array<std::uint32_t, kBands> unsolved_{};
+    bands::BandCells unsolved_{};
     mutable BandWords seen_{};
     mutable unsigned staleDigits_ = 0;  // bit = digit index
 };
