@@ -357,6 +357,7 @@ def main():
         desktop.stop()
     if failures:
         raise SystemExit("%d check(s) failed; Orca's log: %s" % (len(failures), desktop.log))
+    desktop.remove()
 
 
 # Words the AT-SPI check does not need.

@@ -151,3 +151,7 @@ class OrcaDesktop:
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait()
+
+    def remove(self):
+        """Removes the desktop's home, Orca's log with it: for a run nobody needs to read."""
+        shutil.rmtree(self.home, ignore_errors=True)
