@@ -33,7 +33,8 @@ constexpr Tables makeTables() {
     Tables t;
     for (std::uint32_t bits = 0; bits < 512; ++bits) {
         for (int group = 0; group < 3; ++group) {
-            if ((bits >> (3 * group) & 7) != 0) t.groupsOf[bits] |= static_cast<std::uint8_t>(1 << group);
+            if ((bits >> (3 * group) & 7) != 0)
+                t.groupsOf[bits] |= static_cast<std::uint8_t>(1 << group);
         }
     }
     for (int set = 0; set < 8; ++set) {

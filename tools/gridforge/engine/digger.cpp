@@ -367,9 +367,9 @@ std::optional<library::PuzzleRecord> digOnLevel(const Grid& solution, const DugP
                                                 const DigOptions& options,
                                                 core::RandomSource& random) {
     if (options.level == core::kEasy) {
-        return recordOnLevel(removeWhatIsNotNeeded(solution, fullPuzzle, options.symmetric,
-                                                   core::kEasy, random),
-                             solution, core::kEasy);
+        return recordOnLevel(
+            removeWhatIsNotNeeded(solution, fullPuzzle, options.symmetric, core::kEasy, random),
+            solution, core::kEasy);
     }
     const Grid minimal =
         removeWhatIsNotNeeded(solution, fullPuzzle, options.symmetric, core::kUnrated, random);

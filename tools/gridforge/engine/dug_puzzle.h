@@ -6,9 +6,9 @@
 #include <cstdint>
 
 #include "engine/grid.h"
+#include "engine/singles_board.h"
 #include "engine/solver.h"
 #include "engine/unavoidable_sets.h"
-#include "engine/singles_board.h"
 
 namespace gridforge {
 

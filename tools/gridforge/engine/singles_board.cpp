@@ -4,7 +4,8 @@ namespace gridforge {
 
 using namespace bands;
 
-SinglesBoard::SinglesBoard(const Grid& solution) : tables_(rater::gridTables()), solution_(solution) {
+SinglesBoard::SinglesBoard(const Grid& solution)
+    : tables_(rater::gridTables()), solution_(solution) {
     constexpr std::uint16_t kAllPositions = 511;
     for (auto* used : {&rowUsed_, &columnUsed_, &boxUsed_}) {
         used->fill(static_cast<std::uint16_t>(rater::kAllDigits));

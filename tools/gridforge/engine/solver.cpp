@@ -78,7 +78,7 @@ constexpr std::uint32_t minirowsOf(std::uint32_t band) {
 using Words = std::array<std::array<std::uint32_t, kDigits>, kBands>;
 
 struct State {
-    Words cells;                                 // [band][digit - 1]
+    Words cells;         // [band][digit - 1]
     BandCells unsolved;  // cells without a digit yet
 };
 
@@ -92,7 +92,6 @@ constexpr Dirty kAllWords =
 constexpr Dirty wordBit(int d, int b) {
     return Dirty{1} << (kDirtyBand * b + d);
 }
-
 
 // Takes the cells from every digit's word of one band; returns the digits (bit
 // = digit index) that held any of them.  Branch-free: which digits a cell
@@ -134,12 +133,11 @@ struct Work {
 // Always inlined: the call's register saves cost a tenth of its work, and
 // propagation calls it more than anything else.
 [[gnu::always_inline]] inline void place(State& s, int d, int b, std::uint32_t placed, Work& work) {
-    const std::uint32_t peers =
-        rowCells(rowsOf(placed)) | boxCells(boxesOf(placed));
+    const std::uint32_t peers = rowCells(rowsOf(placed)) | boxCells(boxesOf(placed));
     const std::uint32_t kept = (s.cells[b][d] & ~peers) | placed;
     // The digit itself held the cells too; its word is judged below.
     Dirty changed = Dirty{takeCells(s.cells[b], placed) & ~(1u << d)} << (kDirtyBand * b);
-    const std::uint32_t columns = columnsOf(placed) * kColumnInBand;
+    const std::uint32_t columns = columnCells(columnsOf(placed));
     for (int other = 0; other < kBands; ++other) {
         changed |= static_cast<Dirty>((s.cells[other][d] & columns) != 0)
                    << (kDirtyBand * other + d);
@@ -163,8 +161,7 @@ bool applyBandRule(std::uint32_t& word) {
 // Stack rule: inside a stack a digit takes one column per band and per box.
 // words holds the digit's three bands.
 bool applyStackRule(BandCells& words) {
-    const BandCells columns = {columnsOf(words[0]), columnsOf(words[1]),
-                                                       columnsOf(words[2])};
+    const BandCells columns = {columnsOf(words[0]), columnsOf(words[1]), columnsOf(words[2])};
     BandCells keep{};
     for (int stack = 0; stack < kBands; ++stack) {
         const int shift = kBoxWidth * stack;
@@ -442,7 +439,7 @@ Reach reachOf(const BandCells& givens) {
         const std::uint32_t rows = rowsOf(givens[b]);
         const std::uint32_t boxes = boxesOf(givens[b]);
         reach.units += kPatternTables.bitCount[rows] + kPatternTables.bitCount[boxes];
-        reach.seen[b] = rowCells(rows) | boxCells(boxes) | columns * kColumnInBand;
+        reach.seen[b] = rowCells(rows) | boxCells(boxes) | columnCells(columns);
     }
     return reach;
 }
