@@ -8,7 +8,6 @@
 
 #include "board/board_geometry.h"
 #include "board/board_input.h"
-#include "qt/accessible_factory.h"
 #include "qt/board_canvas.h"
 #include "qt/window_accessible.h"
 
@@ -179,7 +178,7 @@ void speakUnlessFocused(BoardCanvas& canvas) {
 }  // namespace
 
 void installBoardAccessibility() {
-    installAccessibleFactory(boardFactory);
+    QAccessible::installFactory(boardFactory);
 }
 
 // A focused cell that changes or is typed on is spoken through a focus event

@@ -4,7 +4,6 @@
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 
-#include "qt/accessible_factory.h"
 
 namespace qt {
 namespace {
@@ -60,7 +59,7 @@ QAccessibleInterface* levelOptionFactory(const QString&, QObject* object) {
 // then is, and a QRadioButton under construction would get Qt's own.
 LevelOption::LevelOption(const QString& text, const game::Game& game, QWidget* parent)
     : QRadioButton(parent), game_(game) {
-    installAccessibleFactory(levelOptionFactory);
+    QAccessible::installFactory(levelOptionFactory);  // Qt keeps each factory once
     setText(text);
 }
 

@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QVariant>
 
-#include "qt/accessible_factory.h"
 
 namespace qt {
 namespace {
@@ -96,7 +95,7 @@ QAccessibleInterface* speakingWindowFactory(const QString&, QObject* object) {
 }  // namespace
 
 void exposeAsSpeakingWindow(QWidget& window) {
-    installAccessibleFactory(speakingWindowFactory);
+    QAccessible::installFactory(speakingWindowFactory);  // Qt keeps each factory once
     window.setProperty(kSpeakingWindow, true);
     // Qt keeps the interface it made for the window the first time an event
     // of it was raised, which setting a title can do before this point; one
