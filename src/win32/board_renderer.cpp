@@ -3,20 +3,17 @@
 
 #include <type_traits>
 
+#include "win32/colour_ref.h"
 #include "win32/wide_text.h"
 
 namespace win32 {
 namespace {
 
-COLORREF colorOf(board::Rgb colour) {
-    return static_cast<COLORREF>(board::packedRgb(colour));
-}
-
 void fill(HDC dc, const board::FilledRect& step) {
     const RECT rect{static_cast<LONG>(step.rect.left), static_cast<LONG>(step.rect.top),
                     static_cast<LONG>(step.rect.left + step.rect.width),
                     static_cast<LONG>(step.rect.top + step.rect.height)};
-    SetDCBrushColor(dc, colorOf(step.colour));
+    SetDCBrushColor(dc, colorRefOf(step.colour));
     FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
 
@@ -29,7 +26,7 @@ void drawDigit(HDC dc, const board::DigitText& step) {
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     const core::DevicePoint at = board::digitTopLeft(step, extent.cx, metrics.tmHeight);
-    SetTextColor(dc, colorOf(step.colour));
+    SetTextColor(dc, colorRefOf(step.colour));
     TextOutW(dc, static_cast<int>(at.x), static_cast<int>(at.y), text.c_str(), length);
 }
 

@@ -1,16 +1,14 @@
 // systemHighContrast and HighContrastWindow: the system's scheme read and painted.
 #include "win32/high_contrast.h"
 
+#include "win32/colour_ref.h"
+
 namespace win32 {
 namespace {
 
 core::Rgb systemColour(int index) {
     const COLORREF colour = GetSysColor(index);
     return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
-}
-
-COLORREF colorOf(core::Rgb colour) {
-    return static_cast<COLORREF>(core::packedRgb(colour));
 }
 
 }  // namespace
@@ -30,8 +28,8 @@ void HighContrastWindow::set(const std::optional<board::SystemColours>& colours)
     brush_.reset();
     if (!colours) return;
     const board::SystemColours scheme = board::highContrastScheme(*colours);
-    window_ = colorOf(scheme.window);
-    text_ = colorOf(scheme.windowText);
+    window_ = colorRefOf(scheme.window);
+    text_ = colorRefOf(scheme.windowText);
     brush_.reset(CreateSolidBrush(window_));
 }
 

@@ -6,6 +6,7 @@
 #include "layout/main_window_layout.h"
 #include "win32/about_dialog.h"
 #include "win32/child_control.h"
+#include "win32/colour_ref.h"
 #include "win32/wide_text.h"
 #include "win32/window_class.h"
 
@@ -34,7 +35,7 @@ int levelOptionId(core::Level level) {
 }
 
 COLORREF windowBackground() {
-    return static_cast<COLORREF>(core::packedRgb(layout::kWindowBackground));
+    return colorRefOf(layout::kWindowBackground);
 }
 
 // The window's background brush: the class paints with it and the static
