@@ -138,8 +138,7 @@ void describe(QDialog& dialog, const std::string& title, int edition) {
     const QString speech = QString::fromStdString(text::aboutSpeech(title, edition));
     dialog.setAccessibleDescription(speech);
     exposeAsSpeakingWindow(dialog);
-    QMetaObject::invokeMethod(
-        &dialog, [&dialog, speech] { speakAnnouncement(dialog, speech); }, Qt::QueuedConnection);
+    speakAnnouncementSoon(dialog, speech);
 }
 
 // Modal over the disabled owner, which is enabled and made active again after.

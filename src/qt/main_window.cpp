@@ -2,7 +2,7 @@
 // dispatch of the command controls to the game.
 #include "qt/main_window.h"
 
-#include <QAccessible>
+#include <QEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -174,7 +174,8 @@ void MainWindow::setInfoText(const std::string& text) {
         board::dealSpeech(game_.texts, game_.state, windowTitle().toStdString(), text));
 }
 
-// A deal ends here.
+// A deal, Hint, Check and About end by handing the board the focus back; a
+// deal made since is spoken then.
 void MainWindow::focusBoard() {
     controls_.boardCanvas->setFocus(Qt::OtherFocusReason);
     speakDeal();
@@ -191,11 +192,7 @@ void MainWindow::changeEvent(QEvent* event) {
 // which a screen reader would otherwise let cut it off.
 void MainWindow::speakDeal() {
     if (dealSpeech_.isEmpty() || !isActiveWindow()) return;
-    if (QAccessible::isActive()) {
-        QMetaObject::invokeMethod(
-            this, [this, speech = dealSpeech_] { speakAnnouncement(*this, speech); },
-            Qt::QueuedConnection);
-    }
+    speakAnnouncementSoon(*this, dealSpeech_);
     dealSpeech_.clear();
 }
 

@@ -117,4 +117,9 @@ void speakAnnouncement(QWidget& window, const QString& text) {
     QAccessible::updateAccessibility(&shown);
 }
 
+void speakAnnouncementSoon(QWidget& window, const QString& text) {
+    QMetaObject::invokeMethod(
+        &window, [&window, text] { speakAnnouncement(window, text); }, Qt::QueuedConnection);
+}
+
 }  // namespace qt

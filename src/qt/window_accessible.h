@@ -21,4 +21,9 @@ void exposeAsSpeakingWindow(QWidget& window);
 // changes it drops by role); other readers see an ordinary notification.
 void speakAnnouncement(QWidget& window, const QString& text);
 
+// speakAnnouncement once the events queued now are handled, so that what they
+// make the screen reader say (a focus change, a dialog's labels) comes first
+// and does not cut the text off.
+void speakAnnouncementSoon(QWidget& window, const QString& text);
+
 }  // namespace qt
