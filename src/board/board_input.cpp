@@ -20,7 +20,8 @@ double unitsFromCellArea(double devicePixels, double uiScale) {
     return std::nearbyint(devicePixels / uiScale - kCellAreaOrigin);
 }
 
-void handleKey(game::Game& game, int virtualKey) {
+// Left, Right, Up and Down move the selection, wrapping around.
+void moveSelection(game::Game& game, int virtualKey) {
     const core::CellIndex selected = game.state.selectedCell;
     std::int64_t row = core::rowOf(selected);
     std::int64_t column = core::columnOf(selected);
@@ -37,22 +38,10 @@ void handleKey(game::Game& game, int virtualKey) {
         case vk::kDown:
             row = (row + 1) % core::kBoardSide;
             break;
-        case vk::kDelete:
-        case vk::kBackspace:
-            game::enterDigit(game, 0);
-            return;
         default:
             return;
     }
     game::selectCell(game, core::cellOf(row, column));
-}
-
-void handleCharacter(game::Game& game, int code) {
-    if (code > kCharZero && code <= kCharNine) {
-        game::enterDigit(game, code - kCharZero);
-    } else if (code == kCharZero || code == kCharSpace) {
-        game::enterDigit(game, 0);
-    }
 }
 
 }  // namespace
@@ -72,28 +61,34 @@ std::optional<core::CellIndex> cellAt(double x, double y, double uiScale) {
                         static_cast<std::int64_t>(lx) / kCellUnits);
 }
 
-bool isDigitEntry(const BoardEvent& event) {
+std::optional<std::int64_t> enteredDigit(const BoardEvent& event) {
     switch (event.kind) {
         case BoardEventKind::KeyPress:
-            return event.code == vk::kDelete || event.code == vk::kBackspace;
+            if (event.code == vk::kDelete || event.code == vk::kBackspace) return 0;
+            break;
         case BoardEventKind::Character:
-            return (event.code >= kCharZero && event.code <= kCharNine) || event.code == kCharSpace;
+            if (event.code >= kCharZero && event.code <= kCharNine) return event.code - kCharZero;
+            if (event.code == kCharSpace) return 0;
+            break;
         case BoardEventKind::CellPress:
             break;
     }
-    return false;
+    return std::nullopt;
 }
 
 void handleBoardEvent(game::Game& game, const BoardEvent& event) {
+    if (const auto digit = enteredDigit(event)) {
+        game::enterDigit(game, *digit);
+        return;
+    }
     switch (event.kind) {
         case BoardEventKind::CellPress:
             game::selectCell(game, event.cell);
             break;
         case BoardEventKind::KeyPress:
-            handleKey(game, event.code);
+            moveSelection(game, event.code);
             break;
         case BoardEventKind::Character:
-            handleCharacter(game, event.code);
             break;
     }
 }

@@ -58,7 +58,8 @@ std::optional<core::CellIndex> cellAt(double x, double y, double uiScale);
 // digits through game::enterDigit, which repaint the board themselves.
 void handleBoardEvent(game::Game& game, const BoardEvent& event);
 
-// Whether the table above makes the event a digit or a clear for the selected cell.
-bool isDigitEntry(const BoardEvent& event);
+// The digit the table above enters for the event, 0 for a clear; none for an
+// event that enters nothing.
+std::optional<std::int64_t> enteredDigit(const BoardEvent& event);
 
 }  // namespace board

@@ -12,6 +12,12 @@ std::size_t slot(CellIndex cell) {
     return static_cast<std::size_t>(cell);
 }
 
+// Whether the cell's name differs between the two states: its digit or what it shows.
+bool nameChanged(const game::GameState& before, const game::GameState& after, CellIndex cell) {
+    return before.values[slot(cell)] != after.values[slot(cell)] ||
+           cellShows(before, cell) != cellShows(after, cell);
+}
+
 }  // namespace
 
 text::CellShows cellShows(const game::GameState& state, CellIndex cell) {
@@ -32,10 +38,7 @@ std::string cellName(const text::TextCatalogue& texts, const game::GameState& st
 BoardAnnouncement announcementBetween(const game::GameState& before, const game::GameState& after) {
     BoardAnnouncement announcement;
     for (CellIndex cell = core::kFirstCell; cell <= core::kLastCell; ++cell) {
-        if (before.values[slot(cell)] != after.values[slot(cell)] ||
-            cellShows(before, cell) != cellShows(after, cell)) {
-            announcement.renamedCells.push_back(cell);
-        }
+        if (nameChanged(before, after, cell)) announcement.renamedCells.push_back(cell);
     }
     if (before.selectedCell != after.selectedCell) {
         announcement.newSelection = after.selectedCell;
@@ -50,10 +53,8 @@ BoardAnnouncement announcementBetween(const game::GameState& before, const game:
 BoardAnnouncement announcementOfEntry(const BoardEvent& event, const game::GameState& before,
                                       const game::GameState& after) {
     const CellIndex selected = after.selectedCell;
-    const bool unchanged = before.selectedCell == selected &&
-                           before.values[slot(selected)] == after.values[slot(selected)] &&
-                           cellShows(before, selected) == cellShows(after, selected);
-    if (!isDigitEntry(event) || !unchanged) return {};
+    const bool unchanged = before.selectedCell == selected && !nameChanged(before, after, selected);
+    if (!enteredDigit(event) || !unchanged) return {};
     BoardAnnouncement announcement;
     announcement.spokenCell = selected;
     return announcement;
