@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QVariant>
 
-
 namespace qt {
 namespace {
 
