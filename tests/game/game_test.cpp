@@ -95,9 +95,7 @@ TEST_F(GameTest, AboutThenTheBoardsFocus) {
 // While a box is open the window's controls can still be pressed through their
 // accessibility actions; no command runs then, whichever box it is.
 TEST_F(GameTest, NoCommandRunsWhileABoxIsOpen) {
-    dealEasy();
     writeLibrary(2, {28});
-    view.checked = {2};
     const std::vector<std::pair<std::string, std::function<void()>>> commands = {
         {"new puzzle", [&] { game::onNewPuzzle(game); }},
         {"level option", [&] { game::onLevelOption(game, 2); }},
@@ -115,9 +113,13 @@ TEST_F(GameTest, NoCommandRunsWhileABoxIsOpen) {
     for (const auto& [boxName, openBox] : boxes) {
         for (const auto& [commandName, press] : commands) {
             dealEasy();
+            // Medium checked: a level option or New puzzle that ran would deal it.
+            view.checked = {2};
             GameState whileOpen;
             Events eventsWhileOpen;
+            int pressedInBox = 0;
             view.whileBoxOpen = [&] {
+                ++pressedInBox;
                 const std::size_t before = view.events.size();
                 whileOpen = game.state;
                 press();
@@ -127,6 +129,7 @@ TEST_F(GameTest, NoCommandRunsWhileABoxIsOpen) {
             };
             openBox();
             view.whileBoxOpen = nullptr;
+            ASSERT_EQ(pressedInBox, 1) << boxName << " did not open";
             EXPECT_EQ(eventsWhileOpen, Events{}) << commandName << " in " << boxName;
             EXPECT_FALSE(game.boxOpen) << boxName;
         }
