@@ -19,7 +19,8 @@ import time
 import pyatspi
 
 from orca_desktop import OrcaDesktop, OrcaDidNotStart
-from screen_reader_check import ABOUT_TEXTS, BUILD_TOOL_LINE, WORDS
+from screen_reader_check import (ABOUT_TEXTS, BUILD_TOOL_LINE, WORDS, centre, check,
+                                 descendants, failures, named)
 
 # Orca's desktop layout: Insert is the Orca key.
 READ_TITLE = "Insert+KP_Enter"
@@ -27,14 +28,6 @@ WHERE_AM_I = "KP_Enter"
 REVIEW_CURRENT_LINE = "KP_Up"
 # What a deal says: its title, its info text as sentences, the selected cell.
 DEAL = r"notification Sudoku - %s #\d+\. \d+ [^.]*\. [^.]*: [^.]+\. %s \d, %s \d, "
-
-failures = []
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what, flush=True)
-    if not condition:
-        failures.append(what)
 
 
 class Player:
@@ -68,18 +61,10 @@ class Player:
     # The game as AT-SPI shows it ----------------------------------------
 
     def find(self, role, name=None, root=None):
-        def walk(node, depth=0):
-            if node is None or depth > 8:
-                return
-            try:
-                if node.getRole() == role and (name is None or node.name == name):
-                    yield node
-                children = list(node)
-            except Exception:
-                return
-            for child in children:
-                yield from walk(child, depth + 1)
-        return next(walk(root or self.app), None)
+        root = root or self.app
+        if name is None:
+            return next(descendants(root, role), None)
+        return named(root, role, name)
 
     def wait_for_game(self):
         desktop = pyatspi.Registry.getDesktop(0)
@@ -121,9 +106,8 @@ class Player:
                     if c.getState().contains(pyatspi.STATE_SELECTED))
 
     def click(self, node):
-        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2),
-                        str(box.y + box.height // 2), "click", "1"],
+        x, y = centre(node)
+        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"],
                        env=self.desktop.env, check=True)
 
     def click_button(self, key):
