@@ -43,20 +43,23 @@ std::string checkName(const fs::path& file) {
 // yet, in the same directory.  Anything else (/dev/stdout, a library kept
 // elsewhere) is refused with what the link names.
 std::string checkLink(const fs::path& file) {
-    std::error_code error;
-    const fs::path target = fs::read_symlink(file, error);
-    const std::string link = file.string() + ": is a symbolic link to " + target.string();
-    const auto named = fs::status(file, error);
+    constexpr const char* kNeverThrough =
+        "; gridforge replaces a link with a new file and never writes through one";
+    std::error_code linkError;
+    const std::string link =
+        file.string() + ": is a symbolic link to " + fs::read_symlink(file, linkError).string();
+    std::error_code statusError;
+    const auto named = fs::status(file, statusError);
     if (fs::exists(named) && !fs::is_regular_file(named)) {
-        return link +
-               ", which is not a regular file; gridforge replaces a link with a new "
-               "file and never writes through one";
+        return link + ", which is not a regular file" + kNeverThrough;
     }
-    const fs::path where = fs::weakly_canonical(file, error).parent_path();
-    if (error || where != fs::weakly_canonical(directoryOf(file), error)) {
-        return link +
-               ", outside its directory; gridforge replaces a link with a new file and "
-               "never writes through one";
+    // Each path on its own error code: one that cannot be resolved refuses the link.
+    std::error_code fileError;
+    std::error_code directoryError;
+    const fs::path where = fs::weakly_canonical(file, fileError).parent_path();
+    const fs::path directory = fs::weakly_canonical(directoryOf(file), directoryError);
+    if (fileError || directoryError || where != directory) {
+        return link + ", outside its directory" + kNeverThrough;
     }
     return {};
 }
