@@ -152,9 +152,22 @@ mkdir -p "$kept_dir"
 cp "$work/all-old"/*.sdb "$kept_dir/"
 kept="$kept_dir/.expert.sdb.gridforge-old.ab12cd"
 cp "$work/all-old/expert.sdb" "$kept"
+mkdir -p "$work/all-new"
+"$gridforge" generate --all --count 5 --seed 2 --quiet --dir "$work/all-new" >/dev/null
 (SUDOKU_FAULT=kill-after-rename SUDOKU_FAULT_FILE=makkelijk.sdb LD_PRELOAD=$shim \
   exec "$gridforge" generate --all --count 5 --seed 2 --quiet --dir "$kept_dir" >/dev/null 2>&1)
-if [ -e "$kept" ]; then pass "an old file kept aside outlives a second killed run"
+status=$?
+# The kill came right after makkelijk.sdb was renamed into place: it is the
+# new one, and the three files still to be renamed are the old ones.
+killed_ok=yes
+[ $status -eq 137 ] || { fail "kept-aside: expected death by SIGKILL, got exit $status"; killed_ok=no; }
+cmp -s "$kept_dir/makkelijk.sdb" "$work/all-new/makkelijk.sdb" ||
+  { fail "kept-aside: makkelijk.sdb is not the new one, so the kill did not follow its rename"; killed_ok=no; }
+for file in gemiddeld.sdb moeilijk.sdb expert.sdb; do
+  cmp -s "$kept_dir/$file" "$work/all-old/$file" || { fail "kept-aside: $file changed"; killed_ok=no; }
+done
+if [ $killed_ok = no ]; then :
+elif [ -e "$kept" ]; then pass "an old file kept aside outlives a second killed run"
 else fail "kept-aside: removed by a run that was killed before its files were in place"
 fi
 "$gridforge" generate --all --count 5 --seed 2 --quiet --dir "$kept_dir" >/dev/null 2>"$kept_dir.err"
