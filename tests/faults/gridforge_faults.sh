@@ -191,16 +191,21 @@ if [ "$(id -u)" -eq 0 ] && command -v flock >/dev/null; then
   then pass "a killed root run's lock file does not lock out another user"
   else fail "lock file of a killed root run: $(cat "$shared.err")"
   fi
-  flock "$shared/.gridforge.lock" sleep 30 &
-  holder=$!
-  sleep 0.3
-  message=$("${as_nobody[@]}" "$gridforge" generate --level 1 --count 1 --seed 1 --quiet \
-              --out "$shared/out.sdb" 2>&1 >/dev/null)
-  kill "$holder" 2>/dev/null
-  wait "$holder" 2>/dev/null
-  if [[ $message == *"another gridforge run is writing library files there"* ]]
-  then pass "another user is told that a run holds the lock"
-  else fail "lock held by root, as another user: $message"
+  # The script itself holds the lock, on descriptor 9, which gridforge does
+  # not inherit.
+  (umask 022 && : >"$shared/.gridforge.lock")
+  exec 9<"$shared/.gridforge.lock"
+  if flock -n 9; then
+    message=$("${as_nobody[@]}" "$gridforge" generate --level 1 --count 1 --seed 1 --quiet \
+                --out "$shared/out.sdb" 2>&1 >/dev/null 9<&-)
+    exec 9<&-
+    if [[ $message == *"another gridforge run is writing library files there"* ]]
+    then pass "another user is told that a run holds the lock"
+    else fail "lock held by root, as another user: $message"
+    fi
+  else
+    exec 9<&-
+    fail "lock held by root: the script cannot take $shared/.gridforge.lock"
   fi
 else
   echo "skipped: the lock as another user needs root and flock"
