@@ -170,7 +170,8 @@ for set in sudoku17 top50k; do
   fi
   count=$(grep -c . "$file")
   ours=("$gridforge" solve "$file")
-  theirs=(sh -c "exec qqwing --solve --csv < '$file'")
+  # The path goes in as an argument, never as part of the shell's code.
+  theirs=(sh -c 'exec qqwing --solve --csv < "$1"' sh "$file")
   compare "solving $set ($count) / qqwing --solve" "$count" ours "$count" theirs
 done
 

@@ -152,9 +152,22 @@ mkdir -p "$kept_dir"
 cp "$work/all-old"/*.sdb "$kept_dir/"
 kept="$kept_dir/.expert.sdb.gridforge-old.ab12cd"
 cp "$work/all-old/expert.sdb" "$kept"
+mkdir -p "$work/all-new"
+"$gridforge" generate --all --count 5 --seed 2 --quiet --dir "$work/all-new" >/dev/null
 (SUDOKU_FAULT=kill-after-rename SUDOKU_FAULT_FILE=makkelijk.sdb LD_PRELOAD=$shim \
   exec "$gridforge" generate --all --count 5 --seed 2 --quiet --dir "$kept_dir" >/dev/null 2>&1)
-if [ -e "$kept" ]; then pass "an old file kept aside outlives a second killed run"
+status=$?
+# The kill came right after makkelijk.sdb was renamed into place: it is the
+# new one, and the three files still to be renamed are the old ones.
+killed_ok=yes
+[ $status -eq 137 ] || { fail "kept-aside: expected death by SIGKILL, got exit $status"; killed_ok=no; }
+cmp -s "$kept_dir/makkelijk.sdb" "$work/all-new/makkelijk.sdb" ||
+  { fail "kept-aside: makkelijk.sdb is not the new one, so the kill did not follow its rename"; killed_ok=no; }
+for file in gemiddeld.sdb moeilijk.sdb expert.sdb; do
+  cmp -s "$kept_dir/$file" "$work/all-old/$file" || { fail "kept-aside: $file changed"; killed_ok=no; }
+done
+if [ $killed_ok = no ]; then :
+elif [ -e "$kept" ]; then pass "an old file kept aside outlives a second killed run"
 else fail "kept-aside: removed by a run that was killed before its files were in place"
 fi
 "$gridforge" generate --all --count 5 --seed 2 --quiet --dir "$kept_dir" >/dev/null 2>"$kept_dir.err"
@@ -178,16 +191,21 @@ if [ "$(id -u)" -eq 0 ] && command -v flock >/dev/null; then
   then pass "a killed root run's lock file does not lock out another user"
   else fail "lock file of a killed root run: $(cat "$shared.err")"
   fi
-  flock "$shared/.gridforge.lock" sleep 30 &
-  holder=$!
-  sleep 0.3
-  message=$("${as_nobody[@]}" "$gridforge" generate --level 1 --count 1 --seed 1 --quiet \
-              --out "$shared/out.sdb" 2>&1 >/dev/null)
-  kill "$holder" 2>/dev/null
-  wait "$holder" 2>/dev/null
-  if [[ $message == *"another gridforge run is writing library files there"* ]]
-  then pass "another user is told that a run holds the lock"
-  else fail "lock held by root, as another user: $message"
+  # The script itself holds the lock, on descriptor 9, which gridforge does
+  # not inherit.
+  (umask 022 && : >"$shared/.gridforge.lock")
+  exec 9<"$shared/.gridforge.lock"
+  if flock -n 9; then
+    message=$("${as_nobody[@]}" "$gridforge" generate --level 1 --count 1 --seed 1 --quiet \
+                --out "$shared/out.sdb" 2>&1 >/dev/null 9<&-)
+    exec 9<&-
+    if [[ $message == *"another gridforge run is writing library files there"* ]]
+    then pass "another user is told that a run holds the lock"
+    else fail "lock held by root, as another user: $message"
+    fi
+  else
+    exec 9<&-
+    fail "lock held by root: the script cannot take $shared/.gridforge.lock"
   fi
 else
   echo "skipped: the lock as another user needs root and flock"

@@ -22,28 +22,35 @@ void SpilledSort::add(const SortEntry& entry) {
     if (buffer_.size() >= runEntries_) spill();
 }
 
-// Writes the buffer as one more sorted run; false, with the problem noted and
-// every entry dropped, when the temporary file cannot be had or written.
-bool SpilledSort::spill() {
-    if (!file_) file_.reset(openScratchFile());
+// Writes the buffer as one more sorted run.  When the temporary file cannot be
+// had or written, the problem is noted, every entry dropped and the file
+// closed, so that the blocks already written are given back at once.
+void SpilledSort::spill() {
+    const auto giveUp = [this](const char* what, int error) {
+        problem_ = what + scratchDirectory().string() + ": " + std::strerror(error);
+        file_.reset();
+        buffer_ = {};
+        runs_.clear();
+    };
+    if (!file_) {
+        file_.reset(openScratchFile());
+        if (!file_) {
+            giveUp("cannot make a scratch file in ", errno);
+            return;
+        }
+    }
     std::sort(buffer_.begin(), buffer_.end());
-    if (!file_ ||
-        !library::seekTo(file_.get(),
+    if (!library::seekTo(file_.get(),
                          spilledEntries_ * static_cast<std::int64_t>(sizeof(SortEntry))) ||
         std::fwrite(buffer_.data(), sizeof(SortEntry), buffer_.size(), file_.get()) !=
             buffer_.size()) {
-        const int error = errno;
-        problem_ = (file_ ? "cannot write a scratch file in " : "cannot make a scratch file in ") +
-                   scratchDirectory().string() + ": " + std::strerror(error);
-        buffer_ = {};
-        runs_.clear();
-        return false;
+        giveUp("cannot write a scratch file in ", errno);
+        return;
     }
     const auto count = static_cast<std::int64_t>(buffer_.size());
     runs_.push_back({spilledEntries_, spilledEntries_ + count, {}, 0});
     spilledEntries_ += count;
     buffer_.clear();
-    return true;
 }
 
 bool SpilledSort::LaterRun::operator()(std::size_t a, std::size_t b) const {

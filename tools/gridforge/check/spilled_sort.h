@@ -51,7 +51,7 @@ class SpilledSort {
         std::vector<SortEntry> read;
         std::size_t at = 0;
     };
-    bool spill();
+    void spill();
     void startMerging();
     bool refill(Run& run);
     // The merge heap's order: whether run a's current entry comes after run b's.
