@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/solver.h"
@@ -33,13 +34,15 @@ std::vector<Grid> readGrids(const std::string& path) {
     return grids;
 }
 
-// Decides uniqueness (limit 2) for every grid of the set, as check does.
-void solveSet(benchmark::State& state, const std::vector<Grid>& grids) {
+// Searches every grid of the set for up to `limit` solutions: 2 decides
+// uniqueness, as check and solve do; 1 stops at the first solution, the mode in
+// which solvers are usually timed against each other.
+void solveSet(benchmark::State& state, const std::vector<Grid>& grids, int limit) {
     std::int64_t nodes = 0;
     std::int64_t worst = 0;
     for (auto _ : state) {
         for (const Grid& grid : grids) {
-            const auto result = gridforge::countSolutions(grid, 2);
+            const auto result = gridforge::countSolutions(grid, limit);
             benchmark::DoNotOptimize(result.solutions);
             nodes += result.nodes;
             worst = std::max(worst, result.nodes);
@@ -51,12 +54,17 @@ void solveSet(benchmark::State& state, const std::vector<Grid>& grids) {
     state.counters["worst_nodes"] = static_cast<double>(worst);
 }
 
+// Two benchmarks per set, NAME/unique and NAME/first.
 void registerSet(const std::string& name, const std::string& path) {
     auto grids = readGrids(path);
     if (grids.empty()) return;
-    benchmark::RegisterBenchmark(name.c_str(), [grids = std::move(grids)](benchmark::State& state) {
-        solveSet(state, grids);
-    })->Unit(benchmark::kMillisecond);
+    for (const auto& [mode, limit] : {std::pair{"/unique", 2}, std::pair{"/first", 1}}) {
+        benchmark::RegisterBenchmark((name + mode).c_str(),
+                                     [grids, limit](benchmark::State& state) {
+                                         solveSet(state, grids, limit);
+                                     })
+            ->Unit(benchmark::kMillisecond);
+    }
 }
 
 }  // namespace
