@@ -84,7 +84,7 @@ TEST(ClearLeftovers, RemovesOnlyTemporaryFilesOfItsOwnTargets) {
     };
     for (const Leftover& leftover : leftovers) dir.write(leftover.name, {1});
     std::ostringstream report;
-    gridforge::clearLeftovers(std::vector{dir.path() / "out.sdb"}, report);
+    const auto keptAside = gridforge::clearLeftovers(std::vector{dir.path() / "out.sdb"}, report);
     for (const Leftover& leftover : leftovers) {
         EXPECT_NE(std::filesystem::exists(dir.path() / leftover.name), leftover.removed)
             << leftover.name;
@@ -98,9 +98,13 @@ TEST(ClearLeftovers, RemovesOnlyTemporaryFilesOfItsOwnTargets) {
               std::string::npos)
         << report.str();
 
+    // A file kept aside after the look, as this run's own would be, is no
+    // killed run's: it is neither named as such nor removed.
+    dir.write(".out.sdb.gridforge-old.cd34ef", {1});
     std::ostringstream afterwards;
-    gridforge::removeKeptAside(std::vector{dir.path() / "out.sdb"}, afterwards);
+    gridforge::removeKeptAside(keptAside, afterwards);
     EXPECT_FALSE(std::filesystem::exists(dir.path() / ".out.sdb.gridforge-old.ab12cd"));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / ".out.sdb.gridforge-old.cd34ef"));
     EXPECT_EQ(afterwards.str(), (dir.path() / ".out.sdb.gridforge-old.ab12cd").string() +
                                     ", the old out.sdb kept aside by a killed run: removed\n");
 }

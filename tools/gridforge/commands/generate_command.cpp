@@ -133,7 +133,7 @@ int runGenerate(std::span<const std::string> args, Console& console) {
         console.err << "gridforge generate: " << refused << "\n";
         return kExitProblem;
     }
-    clearLeftovers(pathsOf(targets), console.err);
+    const std::vector<KeptAside> keptAside = clearLeftovers(pathsOf(targets), console.err);
     if (run.randomSeed) console.out << "seed " << run.seed << "\n" << std::flush;
     // Every level is generated before any file is written, and the files are
     // written together, so a failure leaves the old set rather than a mixed one.
@@ -156,7 +156,7 @@ int runGenerate(std::span<const std::string> args, Console& console) {
             console.err << "gridforge generate: " << notWritten << "\n" << std::flush;
     });
     if (!notWritten.empty()) return kExitProblem;
-    removeKeptAside(pathsOf(targets), console.err);
+    removeKeptAside(keptAside, console.err);
     for (std::size_t i = 0; i < targets.size(); ++i) {
         console.out << "wrote " << targets[i].path.string() << ": " << counts[i] << " "
                     << levelName(targets[i].level) << " puzzles\n";
