@@ -12,6 +12,7 @@
 #include "engine/solver.h"
 #include "library/library_reader.h"
 #include "library/platform_file.h"
+#include "output/platform_output.h"
 #include "rater/grid_tables.h"
 #include "rater/ladder.h"
 #include "rater/ladder_driver.h"
@@ -122,8 +123,8 @@ void checkRecord(const library::PuzzleRecord& record, std::int64_t index, Repeat
 void checkRecords(std::FILE* file, std::size_t runEntries, LibraryCheck& check) {
     RepeatFinder repeats(file, check.recordCount, runEntries);
     if (!repeats.problem().empty()) {
-        check.addProblem("repeated records not looked for: " + repeats.problem() +
-                         " (TMPDIR names the directory)");
+        check.addProblem("repeated records not looked for: " + repeats.problem() + " (" +
+                         kScratchDirectoryVariable + " names the directory)");
     }
     const std::int64_t read = forEachRecord(
         file, check.recordCount, [&](const library::PuzzleRecord& record, std::int64_t index) {

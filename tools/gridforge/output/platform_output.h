@@ -10,6 +10,9 @@ namespace gridforge {
 // The user's temporary directory: TMPDIR (else /tmp) on Linux, the one
 // Windows names (TMP, TEMP, ...) there.
 std::filesystem::path scratchDirectory();
+// The environment variable that chooses scratchDirectory(), for messages:
+// TMPDIR on Linux, TMP (the first of those Windows reads) on Windows.
+extern const char* const kScratchDirectoryVariable;
 
 // A new, empty file for reading and writing in scratchDirectory(), removed
 // when it is closed (or the program ends); null, with errno set, when none

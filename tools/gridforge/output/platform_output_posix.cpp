@@ -11,8 +11,10 @@
 
 namespace gridforge {
 
+const char* const kScratchDirectoryVariable = "TMPDIR";
+
 std::filesystem::path scratchDirectory() {
-    const char* chosen = std::getenv("TMPDIR");
+    const char* chosen = std::getenv(kScratchDirectoryVariable);
     return chosen != nullptr && *chosen != '\0' ? chosen : P_tmpdir;
 }
 

@@ -47,6 +47,8 @@ int createNewFile(const std::filesystem::path& path) {
     return fd;
 }
 
+const char* const kScratchDirectoryVariable = "TMP";
+
 std::filesystem::path scratchDirectory() {
     wchar_t folder[MAX_PATH + 1];
     const DWORD length = GetTempPathW(MAX_PATH + 1, folder);
