@@ -13,7 +13,6 @@
 #include "qt/app_fonts.h"
 #include "qt/artwork_images.h"
 #include "qt/layout_rects.h"
-#include "qt/window_accessible.h"
 #include "text/about_texts.h"
 #include "text/spoken_text.h"
 #include "text/text_catalogue.h"
@@ -132,13 +131,12 @@ void buildControls(QDialog& dialog, const std::string& title, int edition, const
     }
 }
 
-// Every text of the dialog as its description, and spoken as it opens: a
-// screen reader reading a dialog that opens speaks only its longer labels.
+// Every text of the dialog as its description: a screen reader reading a
+// dialog that opens speaks only its longer labels, then the description.
+// Orca says nothing more than that once; an announcement of the same texts
+// besides made it say them twice more.
 void describe(QDialog& dialog, const std::string& title, int edition) {
-    const QString speech = QString::fromStdString(text::aboutSpeech(title, edition));
-    dialog.setAccessibleDescription(speech);
-    exposeAsSpeakingWindow(dialog);
-    speakAnnouncementSoon(dialog, speech);
+    dialog.setAccessibleDescription(QString::fromStdString(text::aboutSpeech(title, edition)));
 }
 
 // Modal over the disabled owner, which is enabled and made active again after.

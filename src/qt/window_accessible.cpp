@@ -2,7 +2,7 @@
 #include "qt/window_accessible.h"
 
 #include <QAccessibleWidget>
-#include <QDialog>
+#include <QWidget>
 #include <QVariant>
 
 namespace qt {
@@ -38,8 +38,8 @@ class AnnouncementAccessible : public QAccessibleInterface {
 
 class SpeakingWindowAccessible : public QAccessibleWidget {
   public:
-    SpeakingWindowAccessible(QWidget* window, QAccessible::Role role)
-        : QAccessibleWidget(window, role),
+    explicit SpeakingWindowAccessible(QWidget* window)
+        : QAccessibleWidget(window, QAccessible::Window),
           announcementId_(
               QAccessible::registerAccessibleInterface(new AnnouncementAccessible(this))) {}
     // The cache owns the child; it goes with the window's interface.
@@ -86,9 +86,7 @@ QString AnnouncementAccessible::text(QAccessible::Text kind) const {
 QAccessibleInterface* speakingWindowFactory(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr || !widget->property(kSpeakingWindow).toBool()) return nullptr;
-    const QAccessible::Role role =
-        qobject_cast<QDialog*>(widget) != nullptr ? QAccessible::Dialog : QAccessible::Window;
-    return new SpeakingWindowAccessible(widget, role);
+    return new SpeakingWindowAccessible(widget);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
-// The game's windows as assistive technology sees them: the main window a
-// frame (so a screen reader's "read title" finds it), the About dialog a
-// dialog, and each able to speak a sentence the screen reader would not
-// otherwise say: a new deal, the About dialog's every text.
+// The main window as assistive technology sees it: a frame (so a screen
+// reader's "read title" finds it), able to speak a sentence the screen reader
+// would not otherwise say: a new deal with its info text.
 #pragma once
 
 #include <QString>
@@ -11,8 +10,8 @@ class QWidget;
 namespace qt {
 
 // Gives window (a top-level widget, before its interface is first asked for)
-// the interface below: role frame, or dialog for a QDialog, with one extra
-// child that speaks announcements.
+// the interface below: role frame, with one extra child that speaks
+// announcements.
 void exposeAsSpeakingWindow(QWidget& window);
 
 // Speaks text through window's announcement child: the child takes text as
@@ -22,8 +21,8 @@ void exposeAsSpeakingWindow(QWidget& window);
 void speakAnnouncement(QWidget& window, const QString& text);
 
 // speakAnnouncement once the events queued now are handled, so that what they
-// make the screen reader say (a focus change, a dialog's labels) comes first
-// and does not cut the text off.
+// make the screen reader say (a focus change) comes first and does not cut the
+// text off.
 void speakAnnouncementSoon(QWidget& window, const QString& text);
 
 }  // namespace qt
