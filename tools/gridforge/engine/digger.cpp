@@ -109,11 +109,11 @@ void tryRemoval(DugPuzzle& dug, const CellGroup& group, core::Level level) {
 }
 
 // Tries once to take away every given group of puzzle, in random order;
-// fullPuzzle is the puzzle's solution with every cell given.
+// fullPuzzle is the puzzle's solution with every cell given; returns the puzzle dug.
 // Removals only ever make a puzzle harder or ambiguous, so after one pass no
 // group could still go: from the full solution this digs a minimal puzzle.
-Grid removeWhatIsNotNeeded(const Grid& puzzle, const DugPuzzle& fullPuzzle, bool symmetric,
-                           core::Level level, core::RandomSource& random) {
+DugPuzzle removeWhatIsNotNeeded(const Grid& puzzle, const DugPuzzle& fullPuzzle, bool symmetric,
+                                core::Level level, core::RandomSource& random) {
     DugPuzzle dug = fullPuzzle;
     std::vector<CellGroup> order;
     for (int cell = 0; cell < kCellCount; ++cell) {
@@ -125,7 +125,7 @@ Grid removeWhatIsNotNeeded(const Grid& puzzle, const DugPuzzle& fullPuzzle, bool
     }
     shuffle(order, random);
     for (const CellGroup& group : order) tryRemoval(dug, group, level);
-    return dug.puzzle();
+    return dug;
 }
 
 // Where the ladder bounded by `level` stops, from a grid or after more digits.
@@ -368,16 +368,23 @@ std::optional<library::PuzzleRecord> digOnLevel(const Grid& solution, const DugP
                                                 core::RandomSource& random) {
     if (options.level == core::kEasy) {
         return recordOnLevel(
-            removeWhatIsNotNeeded(solution, fullPuzzle, options.symmetric, core::kEasy, random),
+            removeWhatIsNotNeeded(solution, fullPuzzle, options.symmetric, core::kEasy, random)
+                .puzzle(),
             solution, core::kEasy);
     }
-    const Grid minimal =
+    const DugPuzzle minimal =
         removeWhatIsNotNeeded(solution, fullPuzzle, options.symmetric, core::kUnrated, random);
-    const auto settled = settleOnLevel(minimal, solution, options, random);
+    // A minimal puzzle that singles fill is Easy, below every level settled
+    // here, and no given can be taken away: turned down at once, where the
+    // settler would first run the lower ladder over it.  Two in five Hard digs
+    // end so.
+    if (minimal.fillsBySingles()) return std::nullopt;
+    const auto settled = settleOnLevel(minimal.puzzle(), solution, options, random);
     if (!settled) return std::nullopt;
     // The givens put back may have made others unnecessary.
     const Grid puzzle =
-        removeWhatIsNotNeeded(*settled, fullPuzzle, options.symmetric, options.level, random);
+        removeWhatIsNotNeeded(*settled, fullPuzzle, options.symmetric, options.level, random)
+            .puzzle();
     // The level was found by continued ladder runs; the record carries a fresh
     // full-ladder rating, and the solver confirms uniqueness independently.
     return recordOnLevel(puzzle, solution, options.level);
@@ -393,7 +400,8 @@ std::optional<library::PuzzleRecord> makeCandidate(std::uint64_t seed, const Dig
     const DugPuzzle fullPuzzle(solution);
     if (options.level == core::kUnrated) {
         return makeRecord(
-            removeWhatIsNotNeeded(solution, fullPuzzle, options.symmetric, core::kUnrated, random),
+            removeWhatIsNotNeeded(solution, fullPuzzle, options.symmetric, core::kUnrated, random)
+                .puzzle(),
             solution, 0);
     }
     for (int dig = 0; dig < kDigsPerSolution; ++dig) {
