@@ -59,11 +59,8 @@ void registerSet(const std::string& name, const std::string& path) {
     auto grids = readGrids(path);
     if (grids.empty()) return;
     for (const auto& [mode, limit] : {std::pair{"/unique", 2}, std::pair{"/first", 1}}) {
-        benchmark::RegisterBenchmark((name + mode).c_str(),
-                                     [grids, limit](benchmark::State& state) {
-                                         solveSet(state, grids, limit);
-                                     })
-            ->Unit(benchmark::kMillisecond);
+        const auto run = [grids, limit](benchmark::State& state) { solveSet(state, grids, limit); };
+        benchmark::RegisterBenchmark((name + mode).c_str(), run)->Unit(benchmark::kMillisecond);
     }
 }
 

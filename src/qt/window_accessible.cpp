@@ -2,8 +2,8 @@
 #include "qt/window_accessible.h"
 
 #include <QAccessibleWidget>
-#include <QWidget>
 #include <QVariant>
+#include <QWidget>
 
 namespace qt {
 namespace {
