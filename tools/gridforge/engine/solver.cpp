@@ -216,10 +216,11 @@ bool placeCellSingles(State& s, Work& work) {
         if ((s.unsolved[b] & ~once) != 0) return false;
         for (std::uint32_t singles = s.unsolved[b] & ~twice; singles != 0; singles &= singles - 1) {
             const int i = std::countr_zero(singles);
-            int d = 0;
-            while (d < kDigits && (s.cells[b][d] >> i & 1) == 0) ++d;
-            if (d == kDigits) return false;  // an earlier single took its last digit
-            place(s, d, b, 1u << i, work);
+            // Gathered without a branch: which digit is left is unpredictable.
+            std::uint32_t left = 0;
+            for (int d = 0; d < kDigits; ++d) left |= (s.cells[b][d] >> i & 1) << d;
+            if (left == 0) return false;  // an earlier single took its last digit
+            place(s, std::countr_zero(left), b, 1u << i, work);
         }
     }
     return true;
