@@ -34,8 +34,9 @@ struct PatternTables {
     // per box" patterns it contains; 0 when it contains none.  The same rule
     // serves a stack, with bands in place of rows and columns in place of boxes.
     std::array<std::uint16_t, kPatterns> permutationCover{};
-    // A set of minirows -> all their cells.
-    std::array<std::uint32_t, kPatterns> minirowCells{};
+    // A set of occupied minirows -> all cells of its permutationCover, in one
+    // lookup for the band rule, which propagation runs more than anything else.
+    std::array<std::uint32_t, kPatterns> permutationCells{};
     // 1 for the nine-bit values with exactly one bit set.
     std::array<std::uint8_t, kPatterns> singleBit{};
     // The number of bits set in a nine-bit value.
@@ -44,9 +45,10 @@ struct PatternTables {
 
 constexpr PatternTables makeTables() {
     PatternTables t;
+    std::array<std::uint32_t, kPatterns> minirowCells{};  // a set of minirows -> their cells
     for (int bits = 0; bits < kPatterns; ++bits) {
         for (int m = 0; m < kLineCells; ++m) {
-            if ((bits >> m & 1) != 0) t.minirowCells[bits] |= 7u << (3 * m);
+            if ((bits >> m & 1) != 0) minirowCells[bits] |= 7u << (3 * m);
         }
         t.singleBit[bits] = bits != 0 && (bits & (bits - 1)) == 0 ? 1 : 0;
         t.bitCount[bits] = static_cast<std::uint8_t>(std::popcount(static_cast<unsigned>(bits)));
@@ -60,6 +62,7 @@ constexpr PatternTables makeTables() {
                 t.permutationCover[occupied] |= static_cast<std::uint16_t>(pattern);
             }
         }
+        t.permutationCells[occupied] = minirowCells[t.permutationCover[occupied]];
     }
     return t;
 }
@@ -153,9 +156,8 @@ struct Work {
 
 // Band rule: inside a band a digit takes one minirow per row and per box.
 bool applyBandRule(std::uint32_t& word) {
-    const std::uint32_t allowed = kPatternTables.permutationCover[minirowsOf(word)];
-    word &= kPatternTables.minirowCells[allowed];
-    return allowed != 0;
+    word &= kPatternTables.permutationCells[minirowsOf(word)];
+    return word != 0;
 }
 
 // Stack rule: inside a stack a digit takes one column per band and per box.
