@@ -1,4 +1,8 @@
 // Naked singles (code 1) and hidden single (code 2).
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "rater/bit_set.h"
 #include "rater/bits.h"
 #include "rater/techniques.h"
@@ -19,11 +23,39 @@ int digitsSeenOnce(const CandidateGrid& grid, const std::array<std::uint8_t, kUn
     return once & ~again & kAllDigits;
 }
 
+// The first cell whose candidates are one digit, or kCellCount when there is
+// none; placed cells have no candidates.  Most ladder steps find no naked
+// single, and eight cells at a time answer that in a fraction of the sweep.
+GridPos firstSingleCandidate(const CandidateGrid& grid) {
+    GridPos pos = 0;
+#if defined(__SSE2__)
+    const __m128i digits = _mm_set1_epi16(static_cast<short>(kAllDigits));
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i zero = _mm_setzero_si128();
+    for (; pos + 8 <= kCellCount; pos += 8) {
+        const __m128i masks = _mm_and_si128(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(grid.candidates.data() + pos)),
+            digits);
+        // One bit set: not empty, and empty once its lowest bit is cleared.
+        const __m128i lowestCleared = _mm_and_si128(masks, _mm_sub_epi16(masks, one));
+        const __m128i single = _mm_andnot_si128(_mm_cmpeq_epi16(masks, zero),
+                                                _mm_cmpeq_epi16(lowestCleared, zero));
+        const int lanes = _mm_movemask_epi8(single);
+        if (lanes != 0) return pos + std::countr_zero(static_cast<unsigned>(lanes)) / 2;
+    }
+#endif
+    for (; pos < kCellCount; ++pos) {
+        if (countBits(grid.candidates[pos] & kAllDigits) == 1) return pos;
+    }
+    return kCellCount;
+}
+
 }  // namespace
 
 int applyNakedSingles(CandidateGrid& grid) {
     int result = kUnchanged;
-    for (GridPos pos = 0; pos < kCellCount; ++pos) {
+    // The sweep goes upwards once: no cell before the first single is one.
+    for (GridPos pos = firstSingleCandidate(grid); pos < kCellCount; ++pos) {
         const int candidates = grid.candidates[pos] & kAllDigits;
         // Single first: it is rarely true, whereas testing the scattered empty
         // cells first mispredicted often enough to double the sweep's cost.
