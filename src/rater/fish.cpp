@@ -2,6 +2,7 @@
 // for one digit all lie in n cover lines clear that digit from the rest of them.
 #include "rater/bit_set.h"
 #include "rater/bits.h"
+#include "rater/digit_positions.h"
 #include "rater/techniques.h"
 
 namespace rater {
@@ -21,21 +22,20 @@ constexpr std::array<Orientation, 2> kOrientations{{{kFirstColumnUnit}, {0}}};
 using LinePositions = std::array<PositionMask, kUnitSize>;
 
 // The line positions of every digit in both orientations: [orientation][digit].
-// One pass over the cells fills them all: measured 2.5 times faster than a
-// pass over the nine lines per digit and orientation, on grids where nothing is
-// found.  A search that stops early sees exactly the positions it would have
+// A search that stops early sees exactly the positions it would have
 // collected itself, as nothing changes the grid before it stops.
 using DigitLines = std::array<std::array<LinePositions, kMaxDigit + 1>, kOrientations.size()>;
 
 void collectDigitLines(const CandidateGrid& grid, const GridTables& tables, int digits,
                        DigitLines& lines) {
-    for (GridPos pos = 0; pos < kCellCount; ++pos) {
-        const int row = tables.rowOf[pos];
-        const int column = tables.columnOf[pos];
-        // digits holds only digit bits, so stray bits in a mask are no candidates.
-        for (const int digit : elementsOf(grid.candidates[pos] & digits)) {
-            lines[kRowsAsBase][digit][row] |= 1 << column;
-            lines[kColumnsAsBase][digit][column] |= 1 << row;
+    for (int line = 0; line < kUnitSize; ++line) {
+        // A row lists its cells by column, a column by row.
+        const DigitPositions alongRow = digitPositions(grid, tables.unitCells[line]);
+        const DigitPositions alongColumn =
+            digitPositions(grid, tables.unitCells[kFirstColumnUnit + line]);
+        for (const int digit : elementsOf(digits)) {
+            lines[kRowsAsBase][digit][line] = alongRow[digit];
+            lines[kColumnsAsBase][digit][line] = alongColumn[digit];
         }
     }
 }

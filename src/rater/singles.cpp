@@ -1,5 +1,5 @@
 // Naked singles (code 1) and hidden single (code 2).
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(RATER_NO_SIMD)
 #include <emmintrin.h>
 #endif
 
@@ -28,7 +28,7 @@ int digitsSeenOnce(const CandidateGrid& grid, const std::array<std::uint8_t, kUn
 // single, and eight cells at a time answer that in a fraction of the sweep.
 GridPos firstSingleCandidate(const CandidateGrid& grid) {
     GridPos pos = 0;
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(RATER_NO_SIMD)
     const __m128i digits = _mm_set1_epi16(static_cast<short>(kAllDigits));
     const __m128i one = _mm_set1_epi16(1);
     const __m128i zero = _mm_setzero_si128();

@@ -9,6 +9,7 @@
 // scans got two to six times faster on grids where nothing is found.
 #include "rater/bit_set.h"
 #include "rater/bits.h"
+#include "rater/digit_positions.h"
 #include "rater/techniques.h"
 
 namespace rater {
@@ -53,52 +54,20 @@ Members nakedMembers(const CandidateGrid& grid, const UnitCells& cells, int size
     return members;
 }
 
-// Each digit bit d of a mask spread to its own four-bit lane d: summing these
-// over a unit's cells counts every digit's candidate cells at once.  (Bit-sliced
-// counters in a size-long array were tried first and ran three times slower.)
-constexpr int kLaneBits = 4;
-constexpr std::uint64_t kLaneMask = 0xF;
-
-constexpr std::array<std::uint64_t, kMaskTableSize> makeLaneSpread() {
-    std::array<std::uint64_t, kMaskTableSize> spread{};
-    for (int mask = 0; mask < kMaskTableSize; ++mask) {
-        for (int d = kMinDigit; d <= kMaxDigit; ++d) {
-            if ((mask >> d & 1) != 0) spread[mask] |= std::uint64_t{1} << (kLaneBits * d);
-        }
-    }
-    return spread;
-}
-
-constexpr std::array<std::uint64_t, kMaskTableSize> kLaneSpread = makeLaneSpread();
-
 // Digits not placed in the unit with at most size candidate cells there.
 Members hiddenMembers(const CandidateGrid& grid, const UnitCells& cells, int size) {
-    std::uint64_t counts = 0;
     int placed = 0;
-    for (const std::uint8_t cell : cells) {
-        counts += kLaneSpread[grid.candidates[cell] & kAllDigits];
-        placed |= digitBitOf(grid.digits[cell]);
-    }
+    for (const std::uint8_t cell : cells) placed |= digitBitOf(grid.digits[cell]);
+    const DigitPositions positions = digitPositions(grid, cells);
     int memberDigits = 0;
     for (int d = kMinDigit; d <= kMaxDigit; ++d) {
-        const auto count = static_cast<int>(counts >> (kLaneBits * d) & kLaneMask);
-        if (count <= size) memberDigits |= digitBit(d);
+        if (countBits(positions[d]) <= size) memberDigits |= digitBit(d);
     }
     memberDigits &= ~placed;
-    // Too few members form no set, so their positions are not worth a scan of the unit.
     Members members;
+    // Too few members form no set.
     if (countBits(memberDigits) < size) return members;
-    // Each member's positions gathered bit by bit from the nine masks: a fixed
-    // nine steps, where filing each cell's digits in turn took a loop of
-    // unforeseeable length per cell (the search's mispredicted branches fell
-    // from 3.2 to 1.0 million over 100 Hard puzzles).
-    std::array<int, kUnitSize> masks{};
-    for (int k = 0; k < kUnitSize; ++k) masks[k] = grid.candidates[cells[k]];
-    for (const int d : elementsOf(memberDigits)) {
-        PositionMask positions = 0;
-        for (int k = 0; k < kUnitSize; ++k) positions |= (masks[k] >> d & 1) << k;
-        members.add(1 << d, positions);
-    }
+    for (const int d : elementsOf(memberDigits)) members.add(1 << d, positions[d]);
     return members;
 }
 
