@@ -15,20 +15,39 @@ bool isCell(GridPos pos) {
     return pos >= 0 && pos < kCellCount;
 }
 
+using SearchMemory = std::array<std::uint32_t, kScanCount>;
+
 // Forgets every empty search that a change to cells of these units, taking
 // candidates of these digits, could turn up something in.  Candidates only
 // shrink, so what a search would clear elsewhere stays cleared; a search can
 // only find something new where the pattern itself lies: in its unit (for
 // pointing the box, for box-line the line), or in its digit for a fish.
-void forgetSearchesAt(CandidateGrid& grid, std::uint32_t units, int digits) {
+void forgetSearchesAt(SearchMemory& searched, std::uint32_t units, int digits) {
     for (const Scan scan : {kHiddenSingleScan, kPointingScan, kBoxLineScan, kNakedPairScan,
                             kHiddenPairScan, kNakedTripleScan, kHiddenTripleScan}) {
-        grid.searchedEmpty[scan] &= ~units;
+        searched[scan] &= ~units;
     }
     for (const Scan scan : {kXWingScan, kSwordfishScan}) {
-        grid.searchedEmpty[scan] &= ~static_cast<std::uint32_t>(digits);
+        searched[scan] &= ~static_cast<std::uint32_t>(digits);
     }
 }
+
+void forgetSearchesAt(CandidateGrid& grid, std::uint32_t units, int digits) {
+    forgetSearchesAt(grid.searchedEmpty, units, digits);
+}
+
+// Where one grid's cells lose something when another's findings are added.
+struct Loss {
+    std::uint32_t units = 0;
+    int digits = 0;
+
+    // taken: the candidates lost at pos; gainsDigit: a digit appears there.
+    void note(const GridTables& tables, GridPos pos, int taken, bool gainsDigit) {
+        if (taken == 0 && !gainsDigit) return;
+        units |= tables.unitsOf[pos];
+        digits |= taken;
+    }
+};
 
 }  // namespace
 
@@ -74,17 +93,27 @@ int eliminateCandidates(CandidateGrid& grid, GridPos pos, int mask) {
 
 void narrowBy(CandidateGrid& grid, const CandidateGrid& other) {
     const GridTables& tables = gridTables();
-    std::uint32_t units = 0;
-    int digitsTaken = 0;
+    Loss lostByGrid;   // what grid takes from other
+    Loss lostByOther;  // what other would take from grid, had it been the one narrowed
     for (GridPos pos = 0; pos < kCellCount; ++pos) {
-        const int taken = grid.candidates[pos] & ~other.candidates[pos];
-        if (taken == 0 && grid.digits[pos] == other.digits[pos]) continue;
-        units |= tables.unitsOf[pos];
-        digitsTaken |= taken;
+        const int mine = grid.candidates[pos];
+        const int theirs = other.candidates[pos];
+        // A placed digit leaves no candidates, so a digit placed in one grid
+        // only is also a loss of every candidate the other has there.
+        const bool digitsDiffer = grid.digits[pos] != other.digits[pos];
+        lostByGrid.note(tables, pos, mine & ~theirs, digitsDiffer && grid.digits[pos] == 0);
+        lostByOther.note(tables, pos, theirs & ~mine, digitsDiffer && other.digits[pos] == 0);
         grid.digits[pos] |= other.digits[pos];
-        grid.candidates[pos] = static_cast<DigitMask>(grid.candidates[pos] & ~taken);
+        grid.candidates[pos] = static_cast<DigitMask>(mine & theirs);
     }
-    forgetSearchesAt(grid, units, digitsTaken);
+    // A search found empty in either grid is empty in the result too where the
+    // result is as that grid was.
+    SearchMemory theirSearches = other.searchedEmpty;
+    forgetSearchesAt(theirSearches, lostByOther.units, lostByOther.digits);
+    forgetSearchesAt(grid, lostByGrid.units, lostByGrid.digits);
+    for (std::size_t scan = 0; scan < theirSearches.size(); ++scan) {
+        grid.searchedEmpty[scan] |= theirSearches[scan];
+    }
 }
 
 bool isFinished(const CandidateGrid& grid) {

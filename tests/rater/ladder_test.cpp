@@ -262,6 +262,27 @@ CandidateGrid withoutMemory(const CandidateGrid& grid) {
     }
 }
 
+// Every search the grid remembers as empty finds nothing when it alone runs.
+::testing::AssertionResult rememberedSearchesFindNothing(const CandidateGrid& grid) {
+    constexpr std::pair<rater::Scan, rater::TechniqueCode> kScans[] = {
+        {rater::kHiddenSingleScan, 2}, {rater::kPointingScan, 3},     {rater::kBoxLineScan, 3},
+        {rater::kNakedPairScan, 4},    {rater::kHiddenPairScan, 5},   {rater::kNakedTripleScan, 6},
+        {rater::kHiddenTripleScan, 7}, {rater::kXWingScan, 8},        {rater::kSwordfishScan, 9}};
+    for (const auto& [scan, code] : kScans) {
+        for (int key = 0; key < 32; ++key) {
+            if ((grid.searchedEmpty[scan] >> key & 1) == 0) continue;
+            CandidateGrid alone = grid;
+            alone.searchedEmpty.fill(~0u);
+            alone.searchedEmpty[scan] = ~(1u << key);
+            if (rater::applyTechnique(alone, code) != rater::kUnchanged) {
+                return ::testing::AssertionFailure()
+                       << "scan " << scan << " remembers key " << key << " as empty";
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // Givens drawn at random from the rated puzzles' solutions, most of them too
 // few for one solution: the ladder still runs, and gets stuck in many places.
 std::vector<std::array<std::uint8_t, rater::kCellCount>> randomGivens(int count) {
@@ -302,26 +323,29 @@ TEST(FindNextStep, RememberedEmptySearchesChangeNoStep) {
 }
 
 TEST(NarrowBy, TakesTheOtherGridsFindingsAndForgetsWhatTheyTouch) {
-    for (const RatedPuzzle& puzzle : kRatedPuzzles) {
-        SCOPED_TRACE(puzzle.givens);
-        CandidateGrid stuck{};
-        ASSERT_EQ(rater::loadGrid(stuck, parseGrid(puzzle.givens)), 1);
-        rater::runLadder(stuck, core::kMedium);
-        // A grid that went further from the same puzzle by other means.
-        CandidateGrid further = stuck;
-        const auto solution = parseGrid(puzzle.solution);
-        for (int pos = 0; pos < rater::kCellCount; pos += 7) {
-            if (further.digits[pos] == 0) rater::placeDigit(further, pos, solution[pos]);
+    // randomGivens takes the solutions in turn, so grids i and i + the number
+    // of solutions are two sets of givens of one solution: each run as far as
+    // a ladder goes holds findings and empty searches the other lacks.
+    const auto givens = randomGivens(2 * static_cast<int>(kRatedPuzzles.size()));
+    for (std::size_t i = 0; i < kRatedPuzzles.size(); ++i) {
+        SCOPED_TRACE(i);
+        CandidateGrid one{};
+        CandidateGrid other{};
+        ASSERT_EQ(rater::loadGrid(one, givens[i]), 1);
+        ASSERT_EQ(rater::loadGrid(other, givens[i + kRatedPuzzles.size()]), 1);
+        rater::runLadder(one, core::kMedium);
+        rater::runLadder(other, core::kHard);
+        for (const auto& [into, from] : {std::pair{&one, &other}, std::pair{&other, &one}}) {
+            CandidateGrid merged = *into;
+            rater::narrowBy(merged, *from);
+            for (int pos = 0; pos < rater::kCellCount; ++pos) {
+                EXPECT_EQ(merged.digits[pos], one.digits[pos] | other.digits[pos]) << pos;
+                EXPECT_EQ(merged.candidates[pos], one.candidates[pos] & other.candidates[pos])
+                    << pos;
+            }
+            EXPECT_TRUE(rememberedSearchesFindNothing(merged));
+            EXPECT_TRUE(sameStepsAsWithoutMemory(merged, core::kExpert));
         }
-        rater::runLadder(further, core::kEasy);
-        CandidateGrid merged = stuck;
-        rater::narrowBy(merged, further);
-        for (int pos = 0; pos < rater::kCellCount; ++pos) {
-            EXPECT_EQ(merged.digits[pos], further.digits[pos] | stuck.digits[pos]) << pos;
-            EXPECT_EQ(merged.candidates[pos], further.candidates[pos] & stuck.candidates[pos])
-                << pos;
-        }
-        EXPECT_TRUE(sameStepsAsWithoutMemory(merged, core::kExpert));
     }
 }
 
