@@ -36,7 +36,8 @@ void forgetSearchesAt(CandidateGrid& grid, std::uint32_t units, int digits) {
     forgetSearchesAt(grid.searchedEmpty, units, digits);
 }
 
-// Where one grid's cells lose something when another's findings are added.
+// The cells at which a grid and the result of narrowing differ: their units,
+// and the candidates the grid has there that the result lacks.
 struct Loss {
     std::uint32_t units = 0;
     int digits = 0;
@@ -93,8 +94,8 @@ int eliminateCandidates(CandidateGrid& grid, GridPos pos, int mask) {
 
 void narrowBy(CandidateGrid& grid, const CandidateGrid& other) {
     const GridTables& tables = gridTables();
-    Loss lostByGrid;   // what grid takes from other
-    Loss lostByOther;  // what other would take from grid, had it been the one narrowed
+    Loss lostByGrid;   // where the result differs from grid
+    Loss lostByOther;  // where the result differs from other
     for (GridPos pos = 0; pos < kCellCount; ++pos) {
         const int mine = grid.candidates[pos];
         const int theirs = other.candidates[pos];

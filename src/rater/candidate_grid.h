@@ -97,9 +97,9 @@ void placeDigit(CandidateGrid& grid, GridPos pos, int d);
 int eliminateCandidates(CandidateGrid& grid, GridPos pos, int mask);
 
 // Adds what other found to grid: its placed digits and its eliminations, and
-// its empty searches where the result is as other was.  Both
-// must be grids of the same puzzle worked on by sound techniques, so that
-// where both placed a digit it is the same one.
+// its empty searches where the result is as other was.  Both must be grids of
+// the same puzzle worked on by sound techniques, so that where both placed a
+// digit it is the same one.
 void narrowBy(CandidateGrid& grid, const CandidateGrid& other);
 
 // Whether every cell holds a digit.
