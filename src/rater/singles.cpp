@@ -38,8 +38,8 @@ GridPos firstSingleCandidate(const CandidateGrid& grid) {
             digits);
         // One bit set: not empty, and empty once its lowest bit is cleared.
         const __m128i lowestCleared = _mm_and_si128(masks, _mm_sub_epi16(masks, one));
-        const __m128i single = _mm_andnot_si128(_mm_cmpeq_epi16(masks, zero),
-                                                _mm_cmpeq_epi16(lowestCleared, zero));
+        const __m128i single =
+            _mm_andnot_si128(_mm_cmpeq_epi16(masks, zero), _mm_cmpeq_epi16(lowestCleared, zero));
         const int lanes = _mm_movemask_epi8(single);
         if (lanes != 0) return pos + std::countr_zero(static_cast<unsigned>(lanes)) / 2;
     }

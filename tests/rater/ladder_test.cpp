@@ -265,9 +265,9 @@ CandidateGrid withoutMemory(const CandidateGrid& grid) {
 // Every search the grid remembers as empty finds nothing when it alone runs.
 ::testing::AssertionResult rememberedSearchesFindNothing(const CandidateGrid& grid) {
     constexpr std::pair<rater::Scan, rater::TechniqueCode> kScans[] = {
-        {rater::kHiddenSingleScan, 2}, {rater::kPointingScan, 3},     {rater::kBoxLineScan, 3},
-        {rater::kNakedPairScan, 4},    {rater::kHiddenPairScan, 5},   {rater::kNakedTripleScan, 6},
-        {rater::kHiddenTripleScan, 7}, {rater::kXWingScan, 8},        {rater::kSwordfishScan, 9}};
+        {rater::kHiddenSingleScan, 2}, {rater::kPointingScan, 3},   {rater::kBoxLineScan, 3},
+        {rater::kNakedPairScan, 4},    {rater::kHiddenPairScan, 5}, {rater::kNakedTripleScan, 6},
+        {rater::kHiddenTripleScan, 7}, {rater::kXWingScan, 8},      {rater::kSwordfishScan, 9}};
     for (const auto& [scan, code] : kScans) {
         for (int key = 0; key < 32; ++key) {
             if ((grid.searchedEmpty[scan] >> key & 1) == 0) continue;
