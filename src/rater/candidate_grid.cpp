@@ -15,7 +15,8 @@ bool isCell(GridPos pos) {
     return pos >= 0 && pos < kCellCount;
 }
 
-using SearchMemory = std::array<std::uint32_t, kScanCount>;
+// A grid's record of empty searches; narrowBy also works on a copy of one.
+using SearchMemory = decltype(CandidateGrid::searchedEmpty);
 
 // Forgets every empty search that a change to cells of these units, taking
 // candidates of these digits, could turn up something in.  Candidates only
@@ -30,10 +31,6 @@ void forgetSearchesAt(SearchMemory& searched, std::uint32_t units, int digits) {
     for (const Scan scan : {kXWingScan, kSwordfishScan}) {
         searched[scan] &= ~static_cast<std::uint32_t>(digits);
     }
-}
-
-void forgetSearchesAt(CandidateGrid& grid, std::uint32_t units, int digits) {
-    forgetSearchesAt(grid.searchedEmpty, units, digits);
 }
 
 // The cells at which a grid and the result of narrowing differ: their units,
@@ -80,7 +77,7 @@ void placeDigit(CandidateGrid& grid, GridPos pos, int d) {
         units |= tables.unitsOf[peer] & (0u - held);
         grid.candidates[peer] = static_cast<DigitMask>(grid.candidates[peer] & keep);
     }
-    forgetSearchesAt(grid, units, digitsTaken);
+    forgetSearchesAt(grid.searchedEmpty, units, digitsTaken);
 }
 
 int eliminateCandidates(CandidateGrid& grid, GridPos pos, int mask) {
@@ -88,7 +85,7 @@ int eliminateCandidates(CandidateGrid& grid, GridPos pos, int mask) {
     const int removed = grid.candidates[pos] & toDigitMask(mask);
     if (removed == 0) return kUnchanged;
     grid.candidates[pos] = static_cast<DigitMask>(grid.candidates[pos] & ~removed);
-    forgetSearchesAt(grid, gridTables().unitsOf[pos], removed);
+    forgetSearchesAt(grid.searchedEmpty, gridTables().unitsOf[pos], removed);
     return kChanged;
 }
 
@@ -111,7 +108,7 @@ void narrowBy(CandidateGrid& grid, const CandidateGrid& other) {
     // result is as that grid was.
     SearchMemory theirSearches = other.searchedEmpty;
     forgetSearchesAt(theirSearches, lostByOther.units, lostByOther.digits);
-    forgetSearchesAt(grid, lostByGrid.units, lostByGrid.digits);
+    forgetSearchesAt(grid.searchedEmpty, lostByGrid.units, lostByGrid.digits);
     for (std::size_t scan = 0; scan < theirSearches.size(); ++scan) {
         grid.searchedEmpty[scan] |= theirSearches[scan];
     }
